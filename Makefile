@@ -1,0 +1,46 @@
+# The two commands: `make run` and `make test`. Both install missing Debian packages,
+# configure once, build incrementally, then start the app or run the whole test suite.
+
+BUILD_DIR  ?= build
+BUILD_TYPE ?= RelWithDebInfo
+
+# Every system package the project needs, in one place.
+PACKAGES := \
+	g++ cmake ninja-build \
+	qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n \
+	qcoro-qt6-dev \
+	libimage-exiftool-perl \
+	libgtest-dev libgmock-dev
+
+.PHONY: run test build configure deps clean format
+
+run: build
+	$(BUILD_DIR)/host/velto-studio
+
+test: build
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+
+build: configure
+	cmake --build $(BUILD_DIR)
+
+configure: deps
+	@test -f $(BUILD_DIR)/build.ninja || \
+		cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+
+deps:
+	@missing=""; \
+	for p in $(PACKAGES); do \
+		dpkg-query -W -f='$${Status}\n' "$$p" 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+		echo "Installing missing packages:$$missing"; \
+		if [ "$$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi; \
+		$$sudo apt-get update -qq && \
+		DEBIAN_FRONTEND=noninteractive $$sudo apt-get install -y -qq $$missing; \
+	fi
+
+format:
+	git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD_DIR)

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "l10n/app_locale.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <stdexcept>
+
+class QObject;
+
+namespace velto {
+
+class AppLocalizationsDelegate;
+
+// The message set of one language: one accessor per message. Messages that take values
+// return the finished text; values are inserted as they are, unformatted.
+class AppLocalizations {
+public:
+    virtual ~AppLocalizations() = default;
+
+    // The loader the application root installs.
+    static const AppLocalizationsDelegate delegate;
+
+    // English, Simplified Chinese, Traditional Chinese; the first is the fallback.
+    static const QList<AppLocale>& supportedLocales();
+
+    // The message set of the nearest localization scope above `context` (the object
+    // itself or one of its ancestors). Throws std::logic_error outside any scope.
+    static const AppLocalizations& of(const QObject* context);
+
+    virtual QString appTitle() const = 0;
+
+    virtual QString versionLabel(const QString& version) const = 0;
+    virtual QString pathLabel(const QString& path) const = 0;
+    virtual QString currentDirectoryLabel(const QString& directory) const = 0;
+    virtual QString dngDetectFailed(const QString& error) const = 0;
+    virtual QString dngSetPathFailed(const QString& error) const = 0;
+    virtual QString selectDirectoryFailed(const QString& error) const = 0;
+    virtual QString openLinkFailed(const QString& error) const = 0;
+    virtual QString selectedFilesCountLabel(int count) const = 0;
+    virtual QString cameraDialogTitleForFile(const QString& fileName) const = 0;
+    virtual QString favoriteAddedBanner(const QString& brand, const QString& model) const = 0;
+    virtual QString favoriteRemovedBanner(const QString& brand, const QString& model) const = 0;
+
+    // Language choice.
+    virtual QString languageSectionTitle() const = 0;
+    virtual QString languageSystemDefault() const = 0;
+    virtual QString languageChinese() const = 0;
+    virtual QString languageTraditionalChinese() const = 0;
+    virtual QString languageEnglish() const = 0;
+};
+
+class UnsupportedLocaleError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A fresh message set for `locale`; throws UnsupportedLocaleError for a language other
+// than English or Chinese. Only the script "Hant" selects Traditional Chinese.
+std::unique_ptr<AppLocalizations> lookupAppLocalizations(const AppLocale& locale);
+
+class AppLocalizationsDelegate {
+public:
+    // True for English and Chinese, whatever the script or region.
+    bool isSupported(const AppLocale& locale) const;
+    // Loading never waits: the texts are compiled in.
+    std::unique_ptr<AppLocalizations> load(const AppLocale& locale) const;
+    // Replacing the delegate never forces a reload.
+    bool shouldReload(const AppLocalizationsDelegate& old) const;
+};
+
+} // namespace velto

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "l10n/app_localizations.h"
+
+namespace velto {
+
+class AppLocalizationsEn : public AppLocalizations {
+public:
+    QString appTitle() const override;
+
+    QString versionLabel(const QString& version) const override;
+    QString pathLabel(const QString& path) const override;
+    QString currentDirectoryLabel(const QString& directory) const override;
+    QString dngDetectFailed(const QString& error) const override;
+    QString dngSetPathFailed(const QString& error) const override;
+    QString selectDirectoryFailed(const QString& error) const override;
+    QString openLinkFailed(const QString& error) const override;
+    QString selectedFilesCountLabel(int count) const override;
+    QString cameraDialogTitleForFile(const QString& fileName) const override;
+    QString favoriteAddedBanner(const QString& brand, const QString& model) const override;
+    QString favoriteRemovedBanner(const QString& brand, const QString& model) const override;
+
+    QString languageSectionTitle() const override;
+    QString languageSystemDefault() const override;
+    QString languageChinese() const override;
+    QString languageTraditionalChinese() const override;
+    QString languageEnglish() const override;
+};
+
+} // namespace velto

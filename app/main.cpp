@@ -1,0 +1,104 @@
+#include "main.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/locale_resolution.h"
+#include "l10n/localization_scope.h"
+#include "l10n/qt_translations.h"
+#include "platform/debug_log.h"
+#include "screens/placeholder_page.h"
+#include "services/app_settings.h"
+
+#include <QLocale>
+#include <QMainWindow>
+#include <QTimer>
+
+namespace velto {
+
+std::optional<QRectF> initialWindowFrame(const WindowInfo& info)
+{
+    if (!info.screenVisibleFrame)
+        return std::nullopt;
+    const QRectF& visible = *info.screenVisibleFrame;
+    return QRectF((visible.width() - kMinimumWindowSize.width()) / 2,
+                  (visible.height() - kMinimumWindowSize.height()) / 2, kMinimumWindowSize.width(),
+                  kMinimumWindowSize.height());
+}
+
+QStringList systemUiLanguages()
+{
+    return QLocale::system().uiLanguages();
+}
+
+VeltoStudioApp::VeltoStudioApp(Platform& platform, QMainWindow& window,
+                               SystemLanguages systemLanguages)
+    : QObject(&window), m_platform(platform), m_window(window),
+      m_systemLanguages(std::move(systemLanguages)),
+      m_qtTranslations(std::make_unique<QtTranslations>())
+{
+    rebuild();
+    window.setCentralWidget(new PlaceholderPage(
+        platform, [this](std::optional<AppLocale> locale) { setLocale(std::move(locale)); },
+        &window));
+    QTimer::singleShot(0, this, &VeltoStudioApp::initLocale);
+}
+
+VeltoStudioApp::~VeltoStudioApp() = default;
+
+QString VeltoStudioApp::applicationTitle() const
+{
+    return m_scope->localizations().appTitle();
+}
+
+void VeltoStudioApp::setLocale(std::optional<AppLocale> locale)
+{
+    m_locale = std::move(locale);
+    rebuild();
+}
+
+void VeltoStudioApp::initLocale()
+{
+    // Whatever fails here, the application simply keeps following the system.
+    try {
+        const QString stored = AppSettings(m_platform.preferences()).getLocaleOverride();
+        setLocale(mapOverrideToLocale(stored));
+    } catch (const std::exception&) {
+    }
+}
+
+void VeltoStudioApp::rebuild()
+{
+    const QList<AppLocale> preferred =
+        m_locale ? QList<AppLocale>{*m_locale} : parseLanguageTags(m_systemLanguages());
+    m_activeLocale = resolveLocale(preferred, AppLocalizations::supportedLocales());
+    m_qtTranslations->apply(m_activeLocale);
+    auto localizations = AppLocalizations::delegate.load(m_activeLocale);
+    if (m_scope)
+        m_scope->setLocalizations(std::move(localizations));
+    else
+        m_scope = new LocalizationScope(std::move(localizations), &m_window);
+
+    // The window title never follows the language.
+    try {
+        m_platform.windowGeometry().setTitle(kWindowTitle);
+    } catch (const std::exception& error) {
+        debugLog(QStringLiteral("Cannot set the window title: %1").arg(error.what()));
+    }
+    emit rebuilt();
+}
+
+VeltoStudioApp* runApp(Platform& platform, QMainWindow& window, SystemLanguages systemLanguages)
+{
+    try {
+        WindowGeometry& geometry = platform.windowGeometry();
+        geometry.setTitle(kWindowTitle);
+        geometry.setMinimumSize(kMinimumWindowSize);
+        geometry.setMaximumSize(std::nullopt);
+        if (const auto frame = initialWindowFrame(geometry.windowInfo()))
+            geometry.setFrame(*frame);
+    } catch (const std::exception& error) {
+        debugLog(QStringLiteral("Cannot set up the window: %1").arg(error.what()));
+    }
+    return new VeltoStudioApp(platform, window, std::move(systemLanguages));
+}
+
+} // namespace velto

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "l10n/app_locale.h"
+#include "platform/platform.h"
+
+#include <QObject>
+#include <QRectF>
+#include <QSizeF>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QMainWindow;
+
+namespace velto {
+
+class LocalizationScope;
+class QtTranslations;
+
+inline const QString kWindowTitle = QStringLiteral("Velto Studio");
+inline const QSizeF kMinimumWindowSize(1280, 800);
+
+// The first frame: centred in the visible frame of the window's screen, whose own
+// origin is deliberately not added; nothing is rounded. None when no screen is known.
+std::optional<QRectF> initialWindowFrame(const WindowInfo& info);
+
+// The user's preferred languages as BCP 47 tags, best first.
+using SystemLanguages = std::function<QStringList()>;
+QStringList systemUiLanguages();
+
+// The application root: holds the chosen language and renders the main screen in it.
+class VeltoStudioApp : public QObject {
+    Q_OBJECT
+
+public:
+    // Builds the first frame in the system's language at once; the stored language is
+    // read after that, from the event loop.
+    VeltoStudioApp(Platform& platform, QMainWindow& window,
+                   SystemLanguages systemLanguages = systemUiLanguages);
+    ~VeltoStudioApp() override;
+
+    // The language the user chose; none means the system's languages decide.
+    const std::optional<AppLocale>& locale() const { return m_locale; }
+    // One of the supported locales: the one whose texts are shown.
+    const AppLocale& activeLocale() const { return m_activeLocale; }
+    // The application's title in the active language (the window title stays fixed).
+    QString applicationTitle() const;
+
+    // Applies a language choice that the caller has already stored, re-rendering every
+    // text at once.
+    void setLocale(std::optional<AppLocale> locale);
+
+signals:
+    void rebuilt();
+
+private:
+    void initLocale();
+    void rebuild();
+
+    Platform& m_platform;
+    QMainWindow& m_window;
+    SystemLanguages m_systemLanguages;
+    std::optional<AppLocale> m_locale;
+    AppLocale m_activeLocale;
+    LocalizationScope* m_scope = nullptr;
+    std::unique_ptr<QtTranslations> m_qtTranslations;
+};
+
+// The application's entry: fixes the window's title, size limits and first frame, then
+// shows the root in `window`, which owns it.
+VeltoStudioApp* runApp(Platform& platform, QMainWindow& window,
+                       SystemLanguages systemLanguages = systemUiLanguages);
+
+} // namespace velto

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace velto {
+
+// The native file dialog. Both pickers are modal for the user but never block the
+// event loop: callers await them.
+class FileDialog {
+public:
+    virtual ~FileDialog() = default;
+
+    // Several existing files whose extension (without the dot, compared exactly) is one of
+    // `extensions`. The dialog starts in the process's working directory. An empty list
+    // means the user cancelled or picked nothing.
+    virtual QCoro::Task<QStringList> pickFiles(QStringList extensions) = 0;
+
+    // One directory, starting in `startFolder` when given. Absent when the user cancelled.
+    virtual QCoro::Task<std::optional<QString>>
+    pickDirectory(std::optional<QString> startFolder) = 0;
+};
+
+} // namespace velto

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <stdexcept>
+
+namespace velto {
+
+// A store that cannot be opened, read or written.
+class PreferenceStoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The per-user key-value preference store: text and text-list values, and removal.
+// A value written is returned by the next read at once and in later runs.
+// Every operation throws PreferenceStoreError when the store fails.
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+
+    virtual std::optional<QString> getString(const QString& key) = 0;
+    virtual std::optional<QStringList> getStringList(const QString& key) = 0;
+    virtual void setString(const QString& key, const QString& value) = 0;
+    virtual void setStringList(const QString& key, const QStringList& value) = 0;
+    virtual void remove(const QString& key) = 0;
+};
+
+} // namespace velto

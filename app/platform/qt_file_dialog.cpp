@@ -1,0 +1,70 @@
+#include "platform/qt_file_dialog.h"
+
+#include <QCoroSignal>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace velto {
+namespace {
+
+QFileDialog* makeDialog(QWidget* parent, const QString& startFolder)
+{
+    auto* dialog = new QFileDialog(parent, QString(), startFolder);
+    dialog->setWindowModality(Qt::WindowModal);
+    return dialog;
+}
+
+// Resolves once the user closed the dialog; true when accepted.
+QCoro::Task<bool> run(QFileDialog* dialog)
+{
+    dialog->open();
+    const int result = co_await qCoro(dialog, &QFileDialog::finished);
+    co_return result == QDialog::Accepted;
+}
+
+} // namespace
+
+QtFileDialog::QtFileDialog(QWidget* parent) : m_parent(parent) {}
+
+QCoro::Task<QStringList> QtFileDialog::pickFiles(QStringList extensions)
+{
+    QPointer<QFileDialog> dialog = makeDialog(m_parent, QDir::currentPath());
+    dialog->setFileMode(QFileDialog::ExistingFiles);
+    QStringList patterns;
+    for (const QString& extension : extensions)
+        patterns << QStringLiteral("*.") + extension;
+    dialog->setNameFilter(QStringLiteral("RAW/DNG (%1)").arg(patterns.join(u' ')));
+
+    const bool accepted = co_await run(dialog);
+    if (!dialog)
+        co_return QStringList{};
+    QStringList picked;
+    if (accepted) {
+        // A typed name can bypass the filter; only the offered types are returned.
+        for (const QString& path : dialog->selectedFiles()) {
+            if (extensions.contains(QFileInfo(path).suffix()))
+                picked << path;
+        }
+    }
+    dialog->deleteLater();
+    co_return picked;
+}
+
+QCoro::Task<std::optional<QString>> QtFileDialog::pickDirectory(std::optional<QString> startFolder)
+{
+    QPointer<QFileDialog> dialog = makeDialog(m_parent, startFolder.value_or(QString()));
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+
+    const bool accepted = co_await run(dialog);
+    if (!dialog)
+        co_return std::nullopt;
+    std::optional<QString> picked;
+    if (accepted && !dialog->selectedFiles().isEmpty())
+        picked = dialog->selectedFiles().constFirst();
+    dialog->deleteLater();
+    co_return picked;
+}
+
+} // namespace velto

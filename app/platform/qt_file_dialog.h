@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/file_dialog.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace velto {
+
+// File and folder pickers on QFileDialog, opened window-modal over `parent` and awaited
+// through its finished signal, so the event loop keeps running while they are open.
+class QtFileDialog : public FileDialog {
+public:
+    explicit QtFileDialog(QWidget* parent);
+
+    QCoro::Task<QStringList> pickFiles(QStringList extensions) override;
+    QCoro::Task<std::optional<QString>> pickDirectory(std::optional<QString> startFolder) override;
+
+private:
+    QPointer<QWidget> m_parent;
+};
+
+} // namespace velto

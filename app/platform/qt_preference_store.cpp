@@ -1,0 +1,94 @@
+#include "platform/qt_preference_store.h"
+
+namespace velto {
+namespace {
+
+QString describe(QSettings::Status status)
+{
+    switch (status) {
+    case QSettings::AccessError:
+        return QStringLiteral("access denied");
+    case QSettings::FormatError:
+        return QStringLiteral("malformed settings file");
+    case QSettings::NoError:
+        break;
+    }
+    return QStringLiteral("unknown error");
+}
+
+// A text list is stored with a marker so that an empty list and a one-element list keep
+// their type: QSettings' INI format would otherwise read them back as "absent" and as a
+// plain text.
+const QString kListMarker = QStringLiteral("@list");
+
+} // namespace
+
+QtPreferenceStore::QtPreferenceStore() = default;
+
+QtPreferenceStore::QtPreferenceStore(const QString& iniFilePath) : m_iniFilePath(iniFilePath) {}
+
+std::unique_ptr<QSettings> QtPreferenceStore::open() const
+{
+    auto settings =
+        m_iniFilePath.isEmpty()
+            ? std::make_unique<QSettings>(QStringLiteral("Velto"), QStringLiteral("Velto Studio"))
+            : std::make_unique<QSettings>(m_iniFilePath, QSettings::IniFormat);
+    if (settings->status() != QSettings::NoError) {
+        throw PreferenceStoreError(QStringLiteral("Cannot open the preference store %1: %2")
+                                       .arg(settings->fileName(), describe(settings->status()))
+                                       .toStdString());
+    }
+    return settings;
+}
+
+void QtPreferenceStore::commit(QSettings& settings, const QString& key)
+{
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        throw PreferenceStoreError(QStringLiteral("Cannot write \"%1\" to %2: %3")
+                                       .arg(key, settings.fileName(), describe(settings.status()))
+                                       .toStdString());
+    }
+}
+
+std::optional<QString> QtPreferenceStore::getString(const QString& key)
+{
+    const auto settings = open();
+    const QVariant value = settings->value(key);
+    if (!value.isValid() || value.typeId() == QMetaType::QStringList)
+        return std::nullopt;
+    return value.toString();
+}
+
+std::optional<QStringList> QtPreferenceStore::getStringList(const QString& key)
+{
+    const auto settings = open();
+    QStringList stored = settings->value(key).toStringList();
+    if (stored.isEmpty() || stored.first() != kListMarker)
+        return std::nullopt;
+    stored.removeFirst();
+    return stored;
+}
+
+void QtPreferenceStore::setString(const QString& key, const QString& value)
+{
+    const auto settings = open();
+    settings->setValue(key, value);
+    commit(*settings, key);
+}
+
+void QtPreferenceStore::setStringList(const QString& key, const QStringList& value)
+{
+    const auto settings = open();
+    settings->setValue(key, QStringList{kListMarker} + value);
+    commit(*settings, key);
+}
+
+void QtPreferenceStore::remove(const QString& key)
+{
+    const auto settings = open();
+    settings->remove(key);
+    commit(*settings, key);
+}
+
+} // namespace velto

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+// Every key the application keeps in the preference store, each defined once here with
+// the value a reader assumes when nothing is stored.
+namespace velto::settings {
+
+// Text: "source" (outputs beside each source) or "custom". Readers compare with
+// kOutputModeCustom exactly; anything else behaves as "source".
+inline const QString kOutputLocationMode = QStringLiteral("output_location_mode");
+inline const QString kOutputModeSource = QStringLiteral("source");
+inline const QString kOutputModeCustom = QStringLiteral("custom");
+
+// Text: absolute directory for outputs in "custom" mode; empty is read as absent.
+inline const QString kOutputCustomDirectory = QStringLiteral("output_custom_directory");
+
+// Text: "system", "en", "zh" or "zh_Hant".
+inline const QString kLocaleOverride = QStringLiteral("locale_override");
+inline const QString kLocaleSystem = QStringLiteral("system");
+
+// Text: the folder the file dialog starts in; set at start to $HOME when absent.
+inline const QString kDefaultDirectory = QStringLiteral("default_directory");
+
+// Text: the ExifTool executable last found.
+inline const QString kExifToolPath = QStringLiteral("exifToolPath");
+
+// Text: the Adobe DNG Converter executable, and its short version (written, never read).
+inline const QString kDngConverterPath = QStringLiteral("dngConverterPath");
+inline const QString kDngConverterVersion = QStringLiteral("dngConverterVersion");
+
+// Text: a download mirror of Adobe DNG Converter. We run no mirror of our own, so the
+// built-in value is empty and the download guide shows that no link is configured.
+inline const QString kDngMirrorBaidu = QStringLiteral("dngMirrorBaidu");
+inline const QString kDngMirrorDefault = QString();
+
+// Text list: favourite cameras, each "brand model", in the order they were added.
+inline const QString kFavoriteModels = QStringLiteral("favorite_models");
+
+} // namespace velto::settings

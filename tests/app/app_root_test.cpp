@@ -1,0 +1,139 @@
+#include "l10n/app_localizations.h"
+#include "main.h"
+#include "services/settings_keys.h"
+#include "support/fake_platform.h"
+#include "support/printers.h"
+
+#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMainWindow>
+
+namespace velto {
+namespace {
+
+const QString kEnglish = QStringLiteral("EXIF Editor");
+const QString kSimplified = QStringLiteral("EXIF编辑器");
+const QString kTraditional = QStringLiteral("EXIF編輯器");
+
+class AppRootTest : public ::testing::Test {
+protected:
+    // Starts the application and lets the deferred read of the stored language run.
+    VeltoStudioApp* start(QStringList systemLanguages)
+    {
+        VeltoStudioApp* app =
+            runApp(m_fake.platform, m_window,
+                   [languages = std::move(systemLanguages)] { return languages; });
+        m_firstTitle = shownTitle();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        return app;
+    }
+
+    QString shownTitle() const { return m_window.findChild<QLabel*>("placeholderTitle")->text(); }
+
+    void chooseLanguage(int index)
+    {
+        auto* combo = m_window.findChild<QComboBox*>("languageCombo");
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+
+    testing::FakePlatform m_fake;
+    QMainWindow m_window;
+    QString m_firstTitle;
+};
+
+struct StartCase : testing::NamedCase<StartCase> {
+    std::optional<QString> stored; // none: nothing stored
+    bool storeFails;
+    QStringList system;
+    QString title;
+};
+
+const StartCase kStartCases[] = {
+    {"NothingStoredTraditionalSystem", std::nullopt, false, {"zh-Hant-TW"}, kTraditional},
+    {"SystemOnFrenchSystem", "system", false, {"fr-FR"}, kEnglish},
+    {"EnglishOnChineseSystem", "en", false, {"zh-Hans-CN"}, kEnglish},
+    {"TraditionalOnSimplifiedSystem", "zh_Hant", false, {"zh-Hans-CN"}, kTraditional},
+    {"ChineseOnEnglishSystem", "zh", false, {"en-US"}, kSimplified},
+    {"UnknownValueFallsBackToEnglish", "fr", false, {"zh-Hans-CN"}, kEnglish},
+    {"FailingStoreKeepsSystemLanguage", "en", true, {"zh-Hant-TW"}, kTraditional},
+};
+
+class AppRootStart : public AppRootTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(AppRootStart, ShowsTheStoredOrSystemLanguage)
+{
+    const StartCase& c = GetParam();
+    if (c.stored)
+        m_fake.preferences->values.insert(settings::kLocaleOverride, *c.stored);
+    m_fake.preferences->failing = c.storeFails;
+
+    VeltoStudioApp* app = start(c.system);
+
+    EXPECT_EQ(shownTitle(), c.title);
+    EXPECT_EQ(app->applicationTitle(), c.title);
+    EXPECT_EQ(m_fake.windowGeometry->title, "Velto Studio");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AppRootStart, ::testing::ValuesIn(kStartCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AppRootTest, FirstFrameFollowsTheSystemBeforeTheStoredLanguageIsRead)
+{
+    m_fake.preferences->values.insert(settings::kLocaleOverride, "zh_Hant");
+    VeltoStudioApp* app = start({"en-US"});
+    EXPECT_EQ(m_firstTitle, kEnglish);
+    EXPECT_EQ(shownTitle(), kTraditional);
+    EXPECT_EQ(app->locale(), AppLocale("zh", "Hant"));
+}
+
+TEST_F(AppRootTest, ChoosingALanguageStoresItAndRerendersAtOnce)
+{
+    VeltoStudioApp* app = start({"en-US"});
+    m_fake.windowGeometry->calls.clear();
+
+    chooseLanguage(2); // Traditional Chinese
+    EXPECT_EQ(m_fake.preferences->values.value(settings::kLocaleOverride), "zh_Hant");
+    EXPECT_EQ(shownTitle(), kTraditional);
+    EXPECT_EQ(app->applicationTitle(), kTraditional);
+    EXPECT_EQ(m_window.findChild<QComboBox*>("languageCombo")->currentText(), "繁體中文");
+    // The window title is set anew on every rebuild and never follows the language.
+    EXPECT_EQ(m_fake.windowGeometry->calls, QStringList{"setTitle Velto Studio"});
+
+    chooseLanguage(0); // back to the system's language
+    EXPECT_EQ(m_fake.preferences->values.value(settings::kLocaleOverride), "system");
+    EXPECT_EQ(app->locale(), std::nullopt);
+    EXPECT_EQ(shownTitle(), kEnglish);
+}
+
+TEST_F(AppRootTest, AChoiceThatCannotBeStoredChangesNothing)
+{
+    VeltoStudioApp* app = start({"en-US"});
+    m_fake.preferences->failing = true;
+    chooseLanguage(1);
+    EXPECT_EQ(app->locale(), std::nullopt);
+    EXPECT_EQ(shownTitle(), kEnglish);
+}
+
+TEST_F(AppRootTest, QtStandardTextsFollowTheLanguage)
+{
+    VeltoStudioApp* app = start({"en-US"});
+    const auto cancel = [] {
+        return QCoreApplication::translate("QPlatformTheme", "Cancel");
+    };
+    EXPECT_EQ(cancel(), "Cancel");
+
+    app->setLocale(AppLocale("zh"));
+    EXPECT_EQ(cancel(), "取消");
+    app->setLocale(AppLocale("zh", "Hant"));
+    EXPECT_EQ(cancel(), "取消");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Open"), "開啟");
+    app->setLocale(AppLocale("en"));
+    EXPECT_EQ(cancel(), "Cancel");
+}
+
+} // namespace
+} // namespace velto

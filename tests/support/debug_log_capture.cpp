@@ -1,0 +1,38 @@
+#include "support/debug_log_capture.h"
+
+namespace velto::testing {
+namespace {
+
+DebugLogCapture* active = nullptr;
+
+} // namespace
+
+DebugLogCapture::DebugLogCapture()
+{
+    Q_ASSERT(!active);
+    active = this;
+    m_previous = qInstallMessageHandler(&DebugLogCapture::handle);
+}
+
+DebugLogCapture::~DebugLogCapture()
+{
+    qInstallMessageHandler(m_previous);
+    active = nullptr;
+}
+
+bool DebugLogCapture::contains(const QString& fragment) const
+{
+    for (const QString& line : m_lines) {
+        if (line.contains(fragment))
+            return true;
+    }
+    return false;
+}
+
+void DebugLogCapture::handle(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (active)
+        active->m_lines << message;
+}
+
+} // namespace velto::testing

@@ -1,0 +1,152 @@
+#include "support/fake_platform.h"
+
+#include <stdexcept>
+
+namespace velto::testing {
+
+void FakePreferenceStore::check() const
+{
+    if (failing)
+        throw PreferenceStoreError("preference store unavailable");
+}
+
+std::optional<QString> FakePreferenceStore::getString(const QString& key)
+{
+    check();
+    const QVariant value = values.value(key);
+    if (value.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return value.toString();
+}
+
+std::optional<QStringList> FakePreferenceStore::getStringList(const QString& key)
+{
+    check();
+    const QVariant value = values.value(key);
+    if (value.typeId() != QMetaType::QStringList)
+        return std::nullopt;
+    return value.toStringList();
+}
+
+void FakePreferenceStore::setString(const QString& key, const QString& value)
+{
+    check();
+    values.insert(key, value);
+}
+
+void FakePreferenceStore::setStringList(const QString& key, const QStringList& value)
+{
+    check();
+    values.insert(key, value);
+}
+
+void FakePreferenceStore::remove(const QString& key)
+{
+    check();
+    values.remove(key);
+}
+
+QCoro::Task<QStringList> FakeFileDialog::pickFiles(QStringList extensions)
+{
+    fileRequests << extensions;
+    co_return std::exchange(nextFiles, {});
+}
+
+QCoro::Task<std::optional<QString>>
+FakeFileDialog::pickDirectory(std::optional<QString> startFolder)
+{
+    directoryRequests << startFolder;
+    co_return std::exchange(nextDirectory, std::nullopt);
+}
+
+bool FakeUrlOpener::openUrl(const QUrl& url)
+{
+    if (failure)
+        throw std::runtime_error(failure->toStdString());
+    opened << url;
+    return canOpen;
+}
+
+void FakeClipboard::setText(const QString& newText)
+{
+    if (failing)
+        throw std::runtime_error("clipboard unavailable");
+    text = newText;
+}
+
+QString FakeAppInfo::version()
+{
+    if (failing)
+        throw std::runtime_error("application information unavailable");
+    return versionText;
+}
+
+QString FakeAppInfo::buildNumber()
+{
+    if (failing)
+        throw std::runtime_error("application information unavailable");
+    return buildNumberText;
+}
+
+void FakeWindowGeometry::setTitle(const QString& newTitle)
+{
+    title = newTitle;
+    calls << QStringLiteral("setTitle ") + newTitle;
+}
+
+void FakeWindowGeometry::setMinimumSize(const QSizeF& size)
+{
+    calls << QStringLiteral("setMinimumSize %1x%2").arg(size.width()).arg(size.height());
+}
+
+void FakeWindowGeometry::setMaximumSize(std::optional<QSizeF> size)
+{
+    calls << (size ? QStringLiteral("setMaximumSize %1x%2").arg(size->width()).arg(size->height())
+                   : QStringLiteral("setMaximumSize none"));
+}
+
+WindowInfo FakeWindowGeometry::windowInfo()
+{
+    calls << QStringLiteral("windowInfo");
+    return info;
+}
+
+void FakeWindowGeometry::setFrame(const QRectF& newFrame)
+{
+    frame = newFrame;
+    calls << QStringLiteral("setFrame %1,%2 %3x%4")
+                 .arg(newFrame.left())
+                 .arg(newFrame.top())
+                 .arg(newFrame.width())
+                 .arg(newFrame.height());
+}
+
+namespace {
+
+// Registers a fake and keeps a typed pointer to it for the test.
+template <class Fake, class Register> Fake* install(Register registerService)
+{
+    Fake* fake = nullptr;
+    registerService([&fake] {
+        auto owned = std::make_unique<Fake>();
+        fake = owned.get();
+        return owned;
+    });
+    return fake;
+}
+
+} // namespace
+
+FakePlatform::FakePlatform()
+{
+    fileDialog = install<FakeFileDialog>([this](auto make) { platform.registerFileDialog(make); });
+    appInfo = install<FakeAppInfo>([this](auto make) { platform.registerAppInfo(make); });
+    clipboard = install<FakeClipboard>([this](auto make) { platform.registerClipboard(make); });
+    preferences =
+        install<FakePreferenceStore>([this](auto make) { platform.registerPreferences(make); });
+    urlOpener = install<FakeUrlOpener>([this](auto make) { platform.registerUrlOpener(make); });
+    windowGeometry =
+        install<FakeWindowGeometry>([this](auto make) { platform.registerWindowGeometry(make); });
+}
+
+} // namespace velto::testing
