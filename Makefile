@@ -9,6 +9,7 @@ PACKAGES := \
 	g++ cmake ninja-build \
 	qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n \
 	qcoro-qt6-dev \
+	fonts-noto-cjk \
 	libimage-exiftool-perl \
 	libgtest-dev libgmock-dev
 
