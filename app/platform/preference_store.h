@@ -15,8 +15,9 @@ public:
 };
 
 // The per-user key-value preference store: text and text-list values, and removal.
-// A value written is returned by the next read at once and in later runs.
-// Every operation throws PreferenceStoreError when the store fails.
+// A value written is returned by the next read at once and in later runs. A getter gives
+// none when nothing is stored under the key. Every operation throws PreferenceStoreError
+// when the store fails, and a getter also when the stored value has the other type.
 class PreferenceStore {
 public:
     virtual ~PreferenceStore() = default;

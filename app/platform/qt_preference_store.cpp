@@ -55,17 +55,25 @@ std::optional<QString> QtPreferenceStore::getString(const QString& key)
 {
     const auto settings = open();
     const QVariant value = settings->value(key);
-    if (!value.isValid() || value.typeId() == QMetaType::QStringList)
+    if (!value.isValid())
         return std::nullopt;
+    if (value.typeId() != QMetaType::QString)
+        throw PreferenceStoreError(
+            QStringLiteral("The value of \"%1\" is not a text").arg(key).toStdString());
     return value.toString();
 }
 
 std::optional<QStringList> QtPreferenceStore::getStringList(const QString& key)
 {
     const auto settings = open();
-    QStringList stored = settings->value(key).toStringList();
-    if (stored.isEmpty() || stored.first() != kListMarker)
+    const QVariant value = settings->value(key);
+    if (!value.isValid())
         return std::nullopt;
+    QStringList stored = value.toStringList();
+    if (value.typeId() != QMetaType::QStringList || stored.isEmpty() ||
+        stored.first() != kListMarker)
+        throw PreferenceStoreError(
+            QStringLiteral("The value of \"%1\" is not a text list").arg(key).toStdString());
     stored.removeFirst();
     return stored;
 }

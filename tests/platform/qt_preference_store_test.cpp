@@ -16,7 +16,7 @@ protected:
     QTemporaryDir m_dir;
 };
 
-TEST_F(QtPreferenceStoreTest, TextsAndListsKeepTheirValueAndType)
+TEST_F(QtPreferenceStoreTest, TextsAndListsKeepTheirValueAndTypeAndAMismatchThrows)
 {
     QtPreferenceStore store(file());
     EXPECT_EQ(store.getString("missing"), std::nullopt);
@@ -26,13 +26,13 @@ TEST_F(QtPreferenceStoreTest, TextsAndListsKeepTheirValueAndType)
     for (const QStringList& list : cases) {
         store.setStringList("favorite_models", list);
         EXPECT_EQ(store.getStringList("favorite_models"), list);
-        EXPECT_EQ(store.getString("favorite_models"), std::nullopt);
+        EXPECT_THROW(store.getString("favorite_models"), PreferenceStoreError);
     }
 
     for (const QString& text : {QString(), QStringLiteral("/a, b/c"), QStringLiteral("繁體")}) {
         store.setString("default_directory", text);
         EXPECT_EQ(store.getString("default_directory"), text);
-        EXPECT_EQ(store.getStringList("default_directory"), std::nullopt);
+        EXPECT_THROW(store.getStringList("default_directory"), PreferenceStoreError);
     }
 
     store.remove("default_directory");

@@ -14,8 +14,10 @@ std::optional<QString> FakePreferenceStore::getString(const QString& key)
 {
     check();
     const QVariant value = values.value(key);
-    if (value.typeId() != QMetaType::QString)
+    if (!value.isValid())
         return std::nullopt;
+    if (value.typeId() != QMetaType::QString)
+        throw PreferenceStoreError("stored value is not a text");
     return value.toString();
 }
 
@@ -23,8 +25,10 @@ std::optional<QStringList> FakePreferenceStore::getStringList(const QString& key
 {
     check();
     const QVariant value = values.value(key);
-    if (value.typeId() != QMetaType::QStringList)
+    if (!value.isValid())
         return std::nullopt;
+    if (value.typeId() != QMetaType::QStringList)
+        throw PreferenceStoreError("stored value is not a text list");
     return value.toStringList();
 }
 
