@@ -1,0 +1,182 @@
+#include "services/exiftool_client.h"
+
+#include "platform/debug_log.h"
+#include "services/exiftool_arguments.h"
+#include "services/process_runner.h"
+
+#include <QCoroSignal>
+#include <QStringDecoder>
+
+#include <chrono>
+
+namespace velto {
+namespace {
+
+const QStringList kStayOpenArguments{QStringLiteral("-stay_open"), QStringLiteral("true"),
+                                     QStringLiteral("-@"), QStringLiteral("-")};
+const QByteArray kLeaveStayOpen = QByteArrayLiteral("-stay_open\nfalse\n");
+const QString kReadyLine = QStringLiteral("{ready}");
+
+// Complete lines taken off the front of `buffer`.
+QList<QByteArray> takeLines(QByteArray& buffer)
+{
+    QList<QByteArray> lines;
+    qsizetype end;
+    while ((end = buffer.indexOf('\n')) >= 0) {
+        lines << buffer.left(end);
+        buffer.remove(0, end + 1);
+    }
+    return lines;
+}
+
+} // namespace
+
+ExifToolClient::ExifToolClient(ExifToolLocator& locator, QObject* parent)
+    : QObject(parent), m_locator(locator)
+{}
+
+ExifToolClient::~ExifToolClient()
+{
+    if (m_process && m_process->state() != QProcess::NotRunning) {
+        // QProcess kills a running child when destroyed; let ExifTool finish instead.
+        m_process->write(kLeaveStayOpen);
+        m_process->waitForFinished(-1);
+    }
+}
+
+QCoro::Task<> ExifToolClient::start()
+{
+    const auto guard = co_await m_batchLock.acquire();
+    co_await startLocked();
+}
+
+QCoro::Task<> ExifToolClient::startLocked()
+{
+    if (m_started)
+        co_return;
+    const QString program = m_locator.resolveExifToolPath();
+    auto process = std::make_unique<QProcess>();
+    connect(process.get(), &QProcess::readyReadStandardOutput, this,
+            &ExifToolClient::readStandardOutput);
+    connect(process.get(), &QProcess::readyReadStandardError, this,
+            &ExifToolClient::readStandardError);
+    connect(process.get(), &QProcess::finished, this, [this] {
+        readStandardOutput();
+        readStandardError();
+        emit outputChanged();
+    });
+    m_stdoutPartial.clear();
+    m_stderrPartial.clear();
+    m_stdoutLines.clear();
+
+    process->setProgram(program);
+    process->setArguments(kStayOpenArguments);
+    const bool started = co_await startProcess(*process, QIODevice::ReadWrite);
+    if (!started) {
+        throw ProcessStartError(
+            QStringLiteral("%1: %2").arg(program, process->errorString()).toStdString());
+    }
+    m_process = std::move(process);
+    m_started = true;
+}
+
+QString ExifToolClient::nextMarker()
+{
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+    return QStringLiteral("READY_%1_%2").arg(micros).arg(m_sequence++);
+}
+
+QCoro::Task<ExifToolBatchResult> ExifToolClient::executeArgs(QStringList arguments)
+{
+    QByteArray batch;
+    for (const QString& argument : arguments)
+        batch += encodeExifToolArgument(argument) + '\n';
+
+    const auto guard = co_await m_batchLock.acquire();
+    co_await startLocked();
+
+    ExifToolBatchResult result;
+    // A process that has ended (or been disposed) finishes later batches at once.
+    if (!m_process || m_process->state() != QProcess::Running)
+        co_return result;
+
+    const QString marker = nextMarker();
+    m_outputUnreadable = false;
+    batch += QByteArrayLiteral("-echo3\n") + marker.toUtf8() + QByteArrayLiteral("\n-execute\n");
+    // Lines that arrived while no batch was waiting belong to nobody.
+    m_stdoutLines.clear();
+    if (m_process->write(batch) != batch.size()) {
+        throw std::runtime_error(QStringLiteral("Cannot send arguments to ExifTool: %1")
+                                     .arg(m_process->errorString())
+                                     .toStdString());
+    }
+
+    while (true) {
+        while (!m_stdoutLines.isEmpty()) {
+            const QString line = m_stdoutLines.takeFirst();
+            if (line.contains(marker)) {
+                result.completed = true;
+                co_return result;
+            }
+            // ExifTool announces "{ready}" after each batch's marker; it can arrive only
+            // once the next batch has begun, and never belongs to it.
+            if (line != kReadyLine)
+                result.output << line;
+        }
+        if (outputEnded())
+            co_return result;
+        co_await qCoro(this, &ExifToolClient::outputChanged);
+    }
+}
+
+bool ExifToolClient::outputEnded() const
+{
+    return m_outputUnreadable || !m_process || m_process->state() == QProcess::NotRunning;
+}
+
+QCoro::Task<> ExifToolClient::dispose()
+{
+    if (!m_process)
+        co_return;
+    if (m_process->state() != QProcess::NotRunning) {
+        m_process->write(kLeaveStayOpen);
+        co_await qCoro(m_process.get(), &QProcess::finished);
+    }
+    // This may run inside the process's own finished signal: delete it afterwards.
+    m_process.release()->deleteLater();
+    m_started = false;
+}
+
+void ExifToolClient::readStandardOutput()
+{
+    if (!m_process)
+        return;
+    m_stdoutPartial += m_process->readAllStandardOutput();
+    bool added = false;
+    for (const QByteArray& bytes : takeLines(m_stdoutPartial)) {
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        const QString line = decoder.decode(bytes);
+        if (decoder.hasError()) {
+            debugLog(QStringLiteral("ExifTool printed a line that is not UTF-8"));
+            m_outputUnreadable = true;
+        } else {
+            m_stdoutLines << line;
+        }
+        added = true;
+    }
+    if (added)
+        emit outputChanged();
+}
+
+void ExifToolClient::readStandardError()
+{
+    if (!m_process)
+        return;
+    m_stderrPartial += m_process->readAllStandardError();
+    for (const QByteArray& bytes : takeLines(m_stderrPartial))
+        debugLog(QStringLiteral("ExifTool stderr: ") + QString::fromUtf8(bytes));
+}
+
+} // namespace velto

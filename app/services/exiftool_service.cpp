@@ -1,0 +1,204 @@
+#include "services/exiftool_service.h"
+
+#include "platform/debug_log.h"
+#include "services/process_runner.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace velto {
+namespace {
+
+// The text form of a summary value: texts as they are, numbers as written (50, 2.8).
+QString textOf(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Double:
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Array:
+        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Object:
+        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        break;
+    }
+    return {};
+}
+
+QString firstPresent(const QJsonObject& exif, std::initializer_list<const char*> tags)
+{
+    for (const char* tag : tags) {
+        const QJsonValue value = exif.value(QLatin1String(tag));
+        if (!value.isNull() && !value.isUndefined())
+            return textOf(value);
+    }
+    return ExifToolService::kUnknown;
+}
+
+// ExifTool's closing counts for one file: "1 image files updated", "1 image files
+// unchanged", "1 files weren't updated due to errors". A missing file prints none.
+// Unchanged means the file already held exactly these tags, which is what was asked.
+void checkWriteReport(const QStringList& output)
+{
+    static const QRegularExpression written(
+        QStringLiteral(R"(^\s*(\d+) image files? (updated|unchanged)\s*$)"));
+    static const QRegularExpression failed(QStringLiteral(R"(^\s*(\d+) files? weren't updated)"));
+    int writtenCount = 0;
+    for (const QString& line : output) {
+        if (const auto match = failed.match(line); match.hasMatch() && match.captured(1) != u"0")
+            throw std::runtime_error(QStringLiteral("ExifTool did not update the file: %1")
+                                         .arg(output.join(u' '))
+                                         .toStdString());
+        if (const auto match = written.match(line); match.hasMatch())
+            writtenCount += match.captured(1).toInt();
+    }
+    if (writtenCount < 1) {
+        throw std::runtime_error(
+            QStringLiteral("ExifTool reported no file written: %1")
+                .arg(output.isEmpty() ? QStringLiteral("(no output)") : output.join(u' '))
+                .toStdString());
+    }
+}
+
+// Renames over an existing file; across volumes, copies instead and leaves the source.
+void moveReplacing(const QString& from, const QString& to)
+{
+    const std::filesystem::path source(from.toStdU16String());
+    const std::filesystem::path target(to.toStdU16String());
+    std::error_code renameError;
+    std::filesystem::rename(source, target, renameError);
+    if (!renameError)
+        return;
+    std::error_code copyError;
+    std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing,
+                               copyError);
+    if (copyError) {
+        throw std::runtime_error(QStringLiteral("Cannot move %1 to %2: %3; copying failed: %4")
+                                     .arg(from, to, QString::fromStdString(renameError.message()),
+                                          QString::fromStdString(copyError.message()))
+                                     .toStdString());
+    }
+}
+
+} // namespace
+
+QCoro::Task<bool> ExifToolService::isExifToolAvailable()
+{
+    try {
+        const QStringList arguments{QStringLiteral("-ver")};
+        const ProcessOutput output =
+            co_await runProcess(m_locator.resolveExifToolPath(), arguments);
+        co_return output.succeeded();
+    } catch (const std::exception& error) {
+        debugLog(QStringLiteral("ExifTool不可用: ") + QString::fromUtf8(error.what()));
+        co_return false;
+    }
+}
+
+QCoro::Task<QJsonObject> ExifToolService::readExifData(QString filePath)
+{
+    try {
+        // An absolute path can never be taken for an option, whatever the file is called.
+        const QStringList arguments{QStringLiteral("-j"), QFileInfo(filePath).absoluteFilePath()};
+        const ProcessOutput output =
+            co_await runProcess(m_locator.resolveExifToolPath(), arguments);
+        if (!output.succeeded()) {
+            throw std::runtime_error(
+                (QStringLiteral("ExifTool执行失败: ") + QString::fromUtf8(output.standardError))
+                    .toStdString());
+        }
+        QJsonParseError parseError;
+        const QJsonDocument document = QJsonDocument::fromJson(output.standardOutput, &parseError);
+        if (parseError.error != QJsonParseError::NoError)
+            throw std::runtime_error(parseError.errorString().toStdString());
+        if (!document.isArray())
+            throw std::runtime_error("ExifTool's output is not a list");
+        const QJsonArray list = document.array();
+        if (list.isEmpty())
+            co_return QJsonObject();
+        if (!list.first().isObject())
+            throw std::runtime_error("ExifTool's output does not hold an object");
+        co_return list.first().toObject();
+    } catch (const std::exception& error) {
+        debugLog(QStringLiteral("读取EXIF数据失败: ") + QString::fromUtf8(error.what()));
+        co_return QJsonObject();
+    }
+}
+
+QString ExifToolService::getCameraMake(const QJsonObject& exif)
+{
+    return firstPresent(exif, {"Make"});
+}
+
+QString ExifToolService::getCameraModel(const QJsonObject& exif)
+{
+    return firstPresent(exif, {"Model"});
+}
+
+QString ExifToolService::getLens(const QJsonObject& exif)
+{
+    return firstPresent(exif, {"LensModel", "Lens", "LensID", "LensSpec"});
+}
+
+QString ExifToolService::getDateTime(const QJsonObject& exif)
+{
+    return firstPresent(exif, {"DateTimeOriginal", "CreateDate", "DateTime"});
+}
+
+QStringList ExifToolService::writeArguments(const QString& dngPath, const QString& make,
+                                            const QString& model, const TagList& extraTags)
+{
+    QStringList arguments{
+        QStringLiteral("-m"),
+        QStringLiteral("-overwrite_original"),
+        QStringLiteral("-P"),
+        QStringLiteral("-exif:Make=") + make,
+        QStringLiteral("-exif:Model=") + model,
+        QStringLiteral("-exif:UniqueCameraModel=") + make + u' ' + model,
+    };
+    for (const auto& [tag, value] : extraTags)
+        arguments << u'-' + tag + u'=' + value;
+    // Absolute, so that a file name starting with "-" is never read as an option.
+    arguments << QFileInfo(dngPath).absoluteFilePath();
+    return arguments;
+}
+
+QCoro::Task<bool> ExifToolService::writeDngExif(ExifToolClient& client, QString tempDngPath,
+                                                QString finalOutputPath, QString make,
+                                                QString model, TagList extraTags)
+{
+    try {
+        if (!fileExistsAt(tempDngPath)) {
+            throw std::runtime_error(
+                (QStringLiteral("待写入的DNG文件不存在: ") + tempDngPath).toStdString());
+        }
+        const ExifToolBatchResult batch =
+            co_await client.executeArgs(writeArguments(tempDngPath, make, model, extraTags));
+        if (!batch.completed) {
+            throw std::runtime_error(QStringLiteral("ExifTool ended before finishing the write: %1")
+                                         .arg(batch.output.isEmpty() ? QStringLiteral("(no output)")
+                                                                     : batch.output.join(u' '))
+                                         .toStdString());
+        }
+        checkWriteReport(batch.output);
+        moveReplacing(tempDngPath, finalOutputPath);
+        co_return true;
+    } catch (const std::exception& error) {
+        debugLog(QStringLiteral("writeDngExif 失败: ") + QString::fromUtf8(error.what()));
+        co_return false;
+    }
+}
+
+} // namespace velto

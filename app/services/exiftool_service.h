@@ -1,0 +1,59 @@
+#pragma once
+
+#include "services/exiftool_client.h"
+#include "services/exiftool_locator.h"
+
+#include <QCoroTask>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+namespace velto {
+
+// Reads a photograph's EXIF summary with one-shot ExifTool runs and writes a target
+// camera's identity into a DNG through a stay-open client.
+class ExifToolService {
+public:
+    // The text the getters give for a tag the summary lacks.
+    static inline const QString kUnknown = QStringLiteral("未知");
+
+    using TagList = QList<std::pair<QString, QString>>;
+
+    explicit ExifToolService(ExifToolLocator& locator) : m_locator(locator) {}
+
+    ExifToolLocator& locator() const { return m_locator; }
+
+    // ExifTool starts and reports its version ("-ver" exits with 0).
+    QCoro::Task<bool> isExifToolAvailable();
+
+    // The first object of ExifTool's JSON output for the file: tag name to value. Empty
+    // when nothing could be read (logged); never fails.
+    QCoro::Task<QJsonObject> readExifData(QString filePath);
+
+    static QString getCameraMake(const QJsonObject& exif);
+    static QString getCameraModel(const QJsonObject& exif);
+    // LensModel, Lens, LensID, then LensSpec.
+    static QString getLens(const QJsonObject& exif);
+    // DateTimeOriginal, CreateDate, then DateTime.
+    static QString getDateTime(const QJsonObject& exif);
+
+    // Writes Make, Model and UniqueCameraModel ("make model"), then each extra tag, into
+    // the DNG at `tempDngPath` in place, and moves it to `finalOutputPath` (replacing a
+    // file there; copying when it cannot be renamed). True only when ExifTool reported the
+    // file written and it now stands at `finalOutputPath`; otherwise false, logged, and
+    // the temporary file stays where it is. Never fails.
+    static QCoro::Task<bool> writeDngExif(ExifToolClient& client, QString tempDngPath,
+                                          QString finalOutputPath, QString make, QString model,
+                                          TagList extraTags);
+
+    // The arguments of one tag write, in the order ExifTool receives them.
+    static QStringList writeArguments(const QString& dngPath, const QString& make,
+                                      const QString& model, const TagList& extraTags);
+
+private:
+    ExifToolLocator& m_locator;
+};
+
+} // namespace velto

@@ -1,0 +1,42 @@
+#include "services/process_runner.h"
+
+#include <QCoroProcess>
+#include <QCoroSignal>
+
+#include <chrono>
+
+namespace velto {
+
+QCoro::Task<bool> startProcess(QProcess& process, QIODevice::OpenMode mode)
+{
+    process.start(mode);
+    while (process.state() == QProcess::Starting)
+        co_await qCoro(&process, &QProcess::stateChanged);
+    co_return process.state() == QProcess::Running;
+}
+
+QCoro::Task<ProcessOutput> runProcess(QString program, QStringList arguments)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    // Nothing is ever sent to a one-shot run; a closed input also keeps a tool that
+    // unexpectedly asks for input from waiting forever.
+    process.setStandardInputFile(QProcess::nullDevice());
+    const bool started = co_await startProcess(process, QIODevice::ReadOnly);
+    if (!started) {
+        throw ProcessStartError(
+            QStringLiteral("%1: %2").arg(program, process.errorString()).toStdString());
+    }
+    if (process.state() != QProcess::NotRunning)
+        co_await qCoro(process).waitForFinished(std::chrono::milliseconds(-1));
+
+    ProcessOutput output;
+    output.exitCode = process.exitCode();
+    output.exitStatus = process.exitStatus();
+    output.standardOutput = process.readAllStandardOutput();
+    output.standardError = process.readAllStandardError();
+    co_return output;
+}
+
+} // namespace velto

@@ -1,0 +1,244 @@
+#include "services/exiftool_service.h"
+#include "services/settings_keys.h"
+#include "support/debug_log_capture.h"
+#include "support/dng_writer.h"
+#include "support/exiftool_fixture.h"
+#include "support/printers.h"
+#include "support/scoped_environment.h"
+#include "support/wait_for.h"
+
+#include <gtest/gtest.h>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+
+namespace velto {
+namespace {
+
+using testing::waitForTask;
+
+class ExifToolServiceTest : public testing::ExifToolFixture {
+protected:
+    QJsonObject read(const QString& file) { return waitForTask(m_service.readExifData(file)); }
+
+    bool write(ExifToolClient& client, const QString& temp, const QString& final,
+               const QString& make = "SONY", const QString& model = "ILCE-7RM5")
+    {
+        return waitForTask(ExifToolService::writeDngExif(client, temp, final, make, model,
+                                                         {{"Camera Model Name", model}}));
+    }
+
+    ExifToolService m_service{m_locator};
+};
+
+QByteArray digest(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+TEST_F(ExifToolServiceTest, WriteThenReadBackGivesTheTargetCamera)
+{
+    const QString temp = path("IMG_1_temp.dng");
+    const QString final = path("IMG_1_modified.dng");
+    ASSERT_TRUE(testing::writeTestDng(temp));
+    ASSERT_TRUE(testing::writeTestDng(final, {.make = "stale"}));
+    const QDateTime modified = QFileInfo(temp).lastModified();
+
+    ExifToolClient client(m_locator);
+    EXPECT_TRUE(write(client, temp, final));
+    waitForTask(client.dispose());
+
+    EXPECT_FALSE(QFile::exists(temp));
+    const QJsonObject exif = read(final);
+    EXPECT_EQ(exif.value("Make").toString(), "SONY");
+    EXPECT_EQ(exif.value("Model").toString(), "ILCE-7RM5");
+    EXPECT_EQ(exif.value("UniqueCameraModel").toString(), "SONY ILCE-7RM5");
+    EXPECT_EQ(exif.value("FileType").toString(), "DNG");
+    EXPECT_EQ(ExifToolService::getLens(exif), "RF24-70mm F2.8 L IS USM");
+    EXPECT_EQ(QFileInfo(final).lastModified().toSecsSinceEpoch(), modified.toSecsSinceEpoch());
+
+    // The same camera written again leaves the file unchanged, which is what was asked.
+    const QString again = path("again_temp.dng");
+    ASSERT_TRUE(QFile::copy(final, again));
+    EXPECT_TRUE(write(client, again, path("again_modified.dng")));
+    waitForTask(client.dispose());
+}
+
+TEST(ExifToolWriteArguments, AreSentInOrderWithAnAbsolutePathLast)
+{
+    const QString relative = "-o.dng";
+    EXPECT_EQ(ExifToolService::writeArguments(relative, "SONY", "ILCE-7RM5",
+                                              {{"Camera Model Name", "ILCE-7RM5"}}),
+              QStringList({"-m", "-overwrite_original", "-P", "-exif:Make=SONY",
+                           "-exif:Model=ILCE-7RM5", "-exif:UniqueCameraModel=SONY ILCE-7RM5",
+                           "-Camera Model Name=ILCE-7RM5", QDir::current().filePath(relative)}));
+}
+
+TEST_F(ExifToolServiceTest, AFileExifToolCannotWriteIsNotMovedAndReportsFalse)
+{
+    struct Case {
+        const char* name;
+        QByteArray content; // empty: no file at all
+        const char* logged;
+    } const cases[] = {
+        {"notADng", "this is not an image", "ExifTool did not update the file"},
+        {"missing", {}, "待写入的DNG文件不存在: "},
+    };
+    ExifToolClient client(m_locator);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString temp = path(QString(c.name) + "_temp.dng");
+        const QString final = path(QString(c.name) + "_modified.dng");
+        if (!c.content.isEmpty()) {
+            QFile file(temp);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.content);
+        }
+        testing::DebugLogCapture log;
+        EXPECT_FALSE(write(client, temp, final));
+        EXPECT_TRUE(log.contains(QString("writeDngExif 失败: ")));
+        EXPECT_TRUE(log.contains(c.logged)) << log.lines().join('\n').toStdString();
+        EXPECT_FALSE(QFile::exists(final));
+        EXPECT_EQ(QFile::exists(temp), !c.content.isEmpty());
+    }
+    waitForTask(client.dispose());
+}
+
+TEST_F(ExifToolServiceTest, AnExifToolThatDiesMidBatchLeavesNoFinalFile)
+{
+    m_store.values.insert(settings::kExifToolPath,
+                          writeScript("dying-exiftool", "read -r line\nexit 1\n"));
+    const QString temp = path("IMG_2_temp.dng");
+    ASSERT_TRUE(testing::writeTestDng(temp));
+    ExifToolClient client(m_locator);
+    testing::DebugLogCapture log;
+    EXPECT_FALSE(write(client, temp, path("IMG_2_modified.dng")));
+    EXPECT_TRUE(log.contains("ExifTool ended before finishing the write"));
+    EXPECT_FALSE(QFile::exists(path("IMG_2_modified.dng")));
+    EXPECT_TRUE(QFile::exists(temp));
+    waitForTask(client.dispose());
+}
+
+TEST_F(ExifToolServiceTest, AwkwardFileNamesAreWrittenOrRefusedAndNothingElseIsTouched)
+{
+    struct Case {
+        const char* name;
+        bool written;
+    } const cases[] = {
+        {" lead.dng", true},         {"#1.dng", true},        {"-o.dng", true},
+        {"cr\r.dng", true},          {"lf\ndecoy.dng", true}, {"a=b.dng", true},
+        {"with  spaces .dng", true}, {"中文.dng", true},      {"αβγ α7 IV.dng", true},
+        {"$x\ndecoy.dng", false},
+    };
+    // A relative name after a line break would name this file in ExifTool's folder.
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+    ASSERT_TRUE(testing::writeTestDng(path("decoy.dng"), {.make = "Decoy"}));
+    const QByteArray decoy = digest(path("decoy.dng"));
+
+    ExifToolClient client(m_locator);
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString(c.name).replace('\n', "\\n").replace('\r', "\\r").toStdString());
+        const QString temp = path(QString::fromUtf8(c.name));
+        const QString final = path(QString("out-%1.dng").arg(index++));
+        ASSERT_TRUE(testing::writeTestDng(temp));
+        testing::DebugLogCapture log;
+        EXPECT_EQ(write(client, temp, final), c.written);
+        if (c.written) {
+            EXPECT_EQ(ExifToolService::getCameraMake(read(final)), "SONY");
+            EXPECT_FALSE(QFile::exists(temp));
+        } else {
+            EXPECT_TRUE(log.contains("Cannot pass this argument to ExifTool"));
+            EXPECT_FALSE(QFile::exists(final));
+            EXPECT_EQ(ExifToolService::getCameraMake(read(temp)), "Canon");
+        }
+    }
+    waitForTask(client.dispose());
+    QDir::setCurrent(previous);
+    EXPECT_EQ(digest(path("decoy.dng")), decoy);
+    // Outputs, the refused file and the decoy: nothing else was created.
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), std::size(cases) + 1)
+        << QDir(m_dir.path()).entryList(QDir::Files).join(", ").toStdString();
+}
+
+TEST_F(ExifToolServiceTest, ReadsTheSummaryOfAPhoto)
+{
+    const QString photo = path("-photo with spaces.dng");
+    ASSERT_TRUE(testing::writeTestDng(photo, {.make = "NIKON CORPORATION",
+                                              .model = "NIKON Z 8",
+                                              .lensModel = "",
+                                              .dateTimeOriginal = "2025:01:02 03:04:05"}));
+    const QJsonObject exif = read(photo);
+    EXPECT_EQ(ExifToolService::getCameraMake(exif), "NIKON CORPORATION");
+    EXPECT_EQ(ExifToolService::getCameraModel(exif), "NIKON Z 8");
+    EXPECT_EQ(ExifToolService::getLens(exif), "未知");
+    EXPECT_EQ(ExifToolService::getDateTime(exif), "2025:01:02 03:04:05");
+    EXPECT_TRUE(waitForTask(m_service.isExifToolAvailable()));
+}
+
+TEST_F(ExifToolServiceTest, WhatCannotBeReadGivesAnEmptySummary)
+{
+    QFile noise(path("noise.CR3"));
+    ASSERT_TRUE(noise.open(QIODevice::WriteOnly));
+    // Binary bytes that no format recognises (plain text would be read as a text file).
+    for (int round = 0; round < 2; ++round) {
+        for (int byte = 0; byte < 256; ++byte)
+            noise.putChar(char(byte));
+    }
+    noise.close();
+    {
+        testing::DebugLogCapture log;
+        const QJsonObject exif = read(path("noise.CR3"));
+        EXPECT_TRUE(exif.isEmpty());
+        EXPECT_TRUE(log.contains("读取EXIF数据失败: ExifTool执行失败: "));
+        EXPECT_EQ(ExifToolService::getCameraMake(exif), "未知");
+        EXPECT_EQ(ExifToolService::getCameraModel(exif), "未知");
+        EXPECT_EQ(ExifToolService::getLens(exif), "未知");
+        EXPECT_EQ(ExifToolService::getDateTime(exif), "未知");
+    }
+
+    // No ExifTool anywhere: the start failure is logged, nothing is thrown.
+    m_store.values.insert(settings::kExifToolPath, path("gone"));
+    testing::ScopedEnvironment environment;
+    environment.unset("EXIFTOOL_PATH");
+    environment.set("PATH", m_dir.path().toUtf8());
+    environment.set("HOME", m_dir.path().toUtf8());
+    ExifToolLocator nowhere(m_store, {});
+    ExifToolService service(nowhere);
+    testing::DebugLogCapture log;
+    EXPECT_TRUE(waitForTask(service.readExifData(path("noise.CR3"))).isEmpty());
+    EXPECT_TRUE(log.contains("读取EXIF数据失败: "));
+    EXPECT_FALSE(waitForTask(service.isExifToolAvailable()));
+    EXPECT_TRUE(log.contains("ExifTool不可用: "));
+}
+
+TEST(ExifToolGetters, TakeTheFirstPresentTagAsText)
+{
+    struct Case {
+        const char* json;
+        const char* lens;
+        const char* dateTime;
+    } const cases[] = {
+        {R"({"Lens": 50})", "50", "未知"},
+        {R"({"LensID": "FE 24-70mm F2.8 GM II", "LensSpec": "24-70mm"})", "FE 24-70mm F2.8 GM II",
+         "未知"},
+        {R"({"LensModel": null, "Lens": 2.8, "DateTime": "2024:01:01 00:00:00"})", "2.8",
+         "2024:01:01 00:00:00"},
+        {R"({"LensModel": "", "Lens": "x", "CreateDate": "c", "DateTime": "d"})", "", "c"},
+        {R"({"LensSpec": "24-70mm", "DateTimeOriginal": "o", "CreateDate": "c"})", "24-70mm", "o"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const QJsonObject exif = QJsonDocument::fromJson(c.json).object();
+        EXPECT_EQ(ExifToolService::getLens(exif), QString::fromUtf8(c.lens));
+        EXPECT_EQ(ExifToolService::getDateTime(exif), QString::fromUtf8(c.dateTime));
+    }
+}
+
+} // namespace
+} // namespace velto

@@ -1,0 +1,30 @@
+#include "support/exiftool_fixture.h"
+
+#include "services/settings_keys.h"
+
+#include <QFile>
+
+namespace velto::testing {
+
+ExifToolFixture::ExifToolFixture() : m_locator(m_store, ExifToolLocations{}) {}
+
+void ExifToolFixture::SetUp()
+{
+    ASSERT_TRUE(m_dir.isValid());
+    ASSERT_TRUE(QFile::exists(kSystemExifTool)) << "ExifTool is not installed";
+    m_store.values.insert(settings::kExifToolPath, QString::fromLatin1(kSystemExifTool));
+}
+
+QString ExifToolFixture::writeScript(const QString& name, const QByteArray& body) const
+{
+    const QString scriptPath = path(name);
+    QFile script(scriptPath);
+    if (!script.open(QIODevice::WriteOnly))
+        return {};
+    script.write("#!/bin/bash\n" + body);
+    script.close();
+    script.setPermissions(script.permissions() | QFile::ExeOwner | QFile::ExeUser);
+    return scriptPath;
+}
+
+} // namespace velto::testing
