@@ -1,6 +1,7 @@
 #include "services/exiftool_service.h"
 
 #include "platform/debug_log.h"
+#include "services/file_operations.h"
 #include "services/process_runner.h"
 
 #include <QFileInfo>
@@ -10,7 +11,6 @@
 #include <QLocale>
 #include <QRegularExpression>
 
-#include <filesystem>
 #include <stdexcept>
 
 namespace velto {
@@ -69,26 +69,6 @@ void checkWriteReport(const QStringList& output)
             QStringLiteral("ExifTool reported no file written: %1")
                 .arg(output.isEmpty() ? QStringLiteral("(no output)") : output.join(u' '))
                 .toStdString());
-    }
-}
-
-// Renames over an existing file; across volumes, copies instead and leaves the source.
-void moveReplacing(const QString& from, const QString& to)
-{
-    const std::filesystem::path source(from.toStdU16String());
-    const std::filesystem::path target(to.toStdU16String());
-    std::error_code renameError;
-    std::filesystem::rename(source, target, renameError);
-    if (!renameError)
-        return;
-    std::error_code copyError;
-    std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing,
-                               copyError);
-    if (copyError) {
-        throw std::runtime_error(QStringLiteral("Cannot move %1 to %2: %3; copying failed: %4")
-                                     .arg(from, to, QString::fromStdString(renameError.message()),
-                                          QString::fromStdString(copyError.message()))
-                                     .toStdString());
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/dng_converter_resolver.h"
 #include "services/exiftool_client.h"
 #include "services/exiftool_locator.h"
 
@@ -12,8 +13,9 @@
 
 namespace velto {
 
-// Reads a photograph's EXIF summary with one-shot ExifTool runs and writes a target
-// camera's identity into a DNG through a stay-open client.
+// Reads a photograph's EXIF summary with one-shot ExifTool runs, turns RAW files into DNG
+// files (copying DNG inputs, running Adobe DNG Converter for the others) and writes a
+// target camera's identity into a DNG through a stay-open client.
 class ExifToolService {
 public:
     // The text the getters give for a tag the summary lacks.
@@ -21,7 +23,9 @@ public:
 
     using TagList = QList<std::pair<QString, QString>>;
 
-    explicit ExifToolService(ExifToolLocator& locator) : m_locator(locator) {}
+    ExifToolService(ExifToolLocator& locator, DngConverterResolver& converterResolver)
+        : m_locator(locator), m_converterResolver(converterResolver)
+    {}
 
     ExifToolLocator& locator() const { return m_locator; }
 
@@ -48,12 +52,22 @@ public:
                                           QString finalOutputPath, QString make, QString model,
                                           TagList extraTags);
 
+    // Makes `outputPath` a DNG of `inputPath`: a DNG input (by its last extension, any
+    // case) is copied without looking for the converter; any other file is converted by
+    // Adobe DNG Converter. The output's folder is created when missing. True when a DNG
+    // now stands at `outputPath`. Every failure is logged and gives false.
+    QCoro::Task<bool> convertRawToDng(QString inputPath, QString outputPath);
+
     // The arguments of one tag write, in the order ExifTool receives them.
     static QStringList writeArguments(const QString& dngPath, const QString& make,
                                       const QString& model, const TagList& extraTags);
 
 private:
+    QCoro::Task<bool> convertToDng(QString inputPath, QString outputPath);
+    QCoro::Task<bool> convertUsingAdobeDngConverter(QString inputPath, QString outputPath);
+
     ExifToolLocator& m_locator;
+    DngConverterResolver& m_converterResolver;
 };
 
 } // namespace velto

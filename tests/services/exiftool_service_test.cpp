@@ -29,7 +29,8 @@ protected:
                                                          {{"Camera Model Name", model}}));
     }
 
-    ExifToolService m_service{m_locator};
+    DngConverterResolver m_resolver{m_store, path("Applications")};
+    ExifToolService m_service{m_locator, m_resolver};
 };
 
 QByteArray digest(const QString& file)
@@ -209,7 +210,7 @@ TEST_F(ExifToolServiceTest, WhatCannotBeReadGivesAnEmptySummary)
     environment.set("PATH", m_dir.path().toUtf8());
     environment.set("HOME", m_dir.path().toUtf8());
     ExifToolLocator nowhere(m_store, {});
-    ExifToolService service(nowhere);
+    ExifToolService service(nowhere, m_resolver);
     testing::DebugLogCapture log;
     EXPECT_TRUE(waitForTask(service.readExifData(path("noise.CR3"))).isEmpty());
     EXPECT_TRUE(log.contains("读取EXIF数据失败: "));

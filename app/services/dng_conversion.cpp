@@ -1,0 +1,134 @@
+// The RAW to DNG part of ExifToolService.
+
+#include "platform/debug_log.h"
+#include "services/exiftool_service.h"
+#include "services/file_operations.h"
+#include "services/process_runner.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <stdexcept>
+
+namespace velto {
+namespace {
+
+QString folderOf(const QString& path)
+{
+    return QFileInfo(path).absolutePath();
+}
+
+QString errorText(const std::exception& error)
+{
+    return QString::fromUtf8(error.what());
+}
+
+} // namespace
+
+QCoro::Task<bool> ExifToolService::convertRawToDng(QString inputPath, QString outputPath)
+{
+    try {
+        if (!fileExistsAt(inputPath)) {
+            debugLog(QStringLiteral("输入文件不存在: ") + inputPath);
+            co_return false;
+        }
+        createFolder(folderOf(outputPath));
+        if (inputPath.toLower().split(u'.').constLast() == u"dng") {
+            copyReplacing(inputPath, outputPath);
+            co_return true;
+        }
+        co_return co_await convertToDng(inputPath, outputPath);
+    } catch (const std::exception& error) {
+        debugLog(QStringLiteral("convertRawToDng 失败: ") + errorText(error));
+        co_return false;
+    }
+}
+
+QCoro::Task<bool> ExifToolService::convertToDng(QString inputPath, QString outputPath)
+{
+    debugLog(QStringLiteral("DEBUG: 开始DNG转换: ") + inputPath + QStringLiteral(" -> ") +
+             outputPath);
+    try {
+        if (co_await convertUsingAdobeDngConverter(inputPath, outputPath)) {
+            debugLog(QStringLiteral("DEBUG: 使用Adobe DNG Converter成功"));
+            co_return true;
+        }
+        debugLog(QStringLiteral("DEBUG: Adobe DNG Converter转换失败"));
+        co_return false;
+    } catch (const std::exception& error) {
+        debugLog(QStringLiteral("DEBUG: Adobe DNG Converter调用失败: ") + errorText(error));
+        co_return false;
+    }
+}
+
+QCoro::Task<bool> ExifToolService::convertUsingAdobeDngConverter(QString inputPath,
+                                                                 QString outputPath)
+{
+    debugLog(QStringLiteral("DEBUG: 尝试使用Adobe DNG Converter转换: ") + inputPath +
+             QStringLiteral(" -> ") + outputPath);
+    try {
+        const DngConverterDetectResult converter = m_converterResolver.detect();
+        if (converter.status != DngConverterStatus::available || !converter.path) {
+            debugLog(QStringLiteral("DEBUG: 未检测到可用的 Adobe DNG Converter"));
+            co_return false;
+        }
+        const QString outputFolder = folderOf(outputPath);
+        createFolder(outputFolder);
+
+        // The converter writes into a folder of this call's own, inside the output folder:
+        // whatever it holds afterwards was written by this run, so neither a file that was
+        // there before nor the output of a conversion running at the same time into the
+        // same folder (IMG_1.CR3 beside IMG_1.ARW both become IMG_1.dng) is ever taken.
+        // The folder and anything left in it are removed when the call ends.
+        QTemporaryDir ownFolder(outputFolder + QStringLiteral("/.velto-converting-XXXXXX"));
+        if (!ownFolder.isValid()) {
+            throw std::runtime_error(QStringLiteral("Cannot create a working folder in %1: %2")
+                                         .arg(outputFolder, ownFolder.errorString())
+                                         .toStdString());
+        }
+        const QStringList arguments{QStringLiteral("-fl"), QStringLiteral("-d"), ownFolder.path(),
+                                    QFileInfo(inputPath).absoluteFilePath()};
+        const ProcessOutput run = co_await runProcess(*converter.path, arguments);
+        if (!run.succeeded()) {
+            debugLog(QStringLiteral("DEBUG: Adobe DNG Converter执行失败: ") +
+                     QString::fromUtf8(run.standardError));
+            co_return false;
+        }
+
+        const QString baseName = inputPath.section(u'/', -1);
+        const QString expected =
+            ownFolder.path() + u'/' + baseName.section(u'.', 0, 0) + QStringLiteral(".dng");
+        debugLog(QStringLiteral("DEBUG: 查找生成的DNG文件: ") + expected);
+        if (fileExistsAt(expected)) {
+            debugLog(QStringLiteral("DEBUG: 移动文件从 ") + expected + QStringLiteral(" 到 ") +
+                     outputPath);
+            moveReplacing(expected, outputPath);
+            debugLog(QStringLiteral("DEBUG: Adobe DNG Converter转换成功"));
+            co_return true;
+        }
+
+        debugLog(QStringLiteral("DEBUG: 未找到期望的输出文件，检查目录中的所有DNG文件"));
+        QStringList found;
+        for (const QFileInfo& entry :
+             QDir(ownFolder.path()).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
+            if (entry.absoluteFilePath().toLower().endsWith(QStringLiteral(".dng")))
+                found << entry.absoluteFilePath();
+        }
+        if (found.isEmpty()) {
+            debugLog(QStringLiteral("DEBUG: Adobe DNG Converter执行成功但未找到任何DNG输出文件"));
+            co_return false;
+        }
+        debugLog(QStringLiteral("DEBUG: 找到DNG文件: ") + found.join(QStringLiteral(", ")));
+        // With several, the first by name: a choice that does not depend on the order in
+        // which the file system lists them.
+        moveReplacing(found.constFirst(), outputPath);
+        debugLog(QStringLiteral("DEBUG: Adobe DNG Converter转换成功（使用找到的DNG文件）"));
+        co_return true;
+    } catch (const std::exception& error) {
+        debugLog(QStringLiteral("DEBUG: Adobe DNG Converter调用异常: ") + errorText(error));
+        co_return false;
+    }
+}
+
+} // namespace velto

@@ -1,0 +1,53 @@
+#include "services/file_operations.h"
+
+#include <QDir>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace velto {
+namespace {
+
+std::filesystem::path toPath(const QString& path)
+{
+    return std::filesystem::path(path.toStdU16String());
+}
+
+} // namespace
+
+void copyReplacing(const QString& from, const QString& to)
+{
+    std::error_code error;
+    std::filesystem::copy_file(toPath(from), toPath(to),
+                               std::filesystem::copy_options::overwrite_existing, error);
+    if (error) {
+        throw std::runtime_error(QStringLiteral("Cannot copy %1 to %2: %3")
+                                     .arg(from, to, QString::fromStdString(error.message()))
+                                     .toStdString());
+    }
+}
+
+void moveReplacing(const QString& from, const QString& to)
+{
+    std::error_code renameError;
+    std::filesystem::rename(toPath(from), toPath(to), renameError);
+    if (!renameError)
+        return;
+    try {
+        copyReplacing(from, to);
+    } catch (const std::exception& copyError) {
+        throw std::runtime_error(QStringLiteral("Cannot move %1 to %2: %3; %4")
+                                     .arg(from, to, QString::fromStdString(renameError.message()),
+                                          QString::fromUtf8(copyError.what()))
+                                     .toStdString());
+    }
+}
+
+void createFolder(const QString& folder)
+{
+    if (!QDir().mkpath(folder))
+        throw std::runtime_error(
+            QStringLiteral("Cannot create the folder %1").arg(folder).toStdString());
+}
+
+} // namespace velto

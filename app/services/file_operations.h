@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace velto {
+
+// Renames `from` to `to`, replacing a file there. Where a rename is impossible (across
+// volumes) the file is copied instead and `from` stays. Throws std::runtime_error when
+// neither works.
+void moveReplacing(const QString& from, const QString& to);
+
+// Copies `from` to `to`, replacing a file there. Throws std::runtime_error on failure.
+void copyReplacing(const QString& from, const QString& to);
+
+// Creates `folder` with any missing parents. Throws std::runtime_error on failure.
+void createFolder(const QString& folder);
+
+} // namespace velto
