@@ -13,13 +13,17 @@ PACKAGES := \
 	libimage-exiftool-perl \
 	libgtest-dev libgmock-dev
 
-.PHONY: run test build configure deps clean format
+.PHONY: run test bench build configure deps clean format
 
 run: build
 	$(BUILD_DIR)/host/velto-studio
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+
+# The pipeline against one bulk ExifTool command and a plain copy (about 1 GB of DNGs).
+bench: build
+	$(BUILD_DIR)/bench/pipeline_bench $(BENCH_ARGS)
 
 build: configure
 	cmake --build $(BUILD_DIR)

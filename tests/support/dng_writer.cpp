@@ -60,10 +60,14 @@ QByteArray ifdBytes(const std::map<quint16, Entry>& entries, quint32 offset, qui
 
 } // namespace
 
-bool writeTestDng(const QString& path, const DngTags& tags)
+bool writeTestDng(const QString& path, const DngTags& tags, const DngImage& image)
 {
-    constexpr quint16 kSide = 8;
-    const QByteArray pixels(kSide * kSide * 3, char(0x80));
+    const quint16 spp = quint16(image.samplesPerPixel);
+    const quint16 bits = quint16(image.bitsPerSample);
+    const QByteArray pixels(qsizetype(image.width) * image.height * spp * (bits / 8), char(0x80));
+    QByteArray bitsPerSample;
+    for (int i = 0; i < spp; ++i)
+        bitsPerSample += le16(bits);
 
     std::map<quint16, Entry> exif;
     if (!tags.dateTimeOriginal.isEmpty())
@@ -77,14 +81,14 @@ bool writeTestDng(const QString& path, const DngTags& tags)
     const quint32 ifd0Offset = pixelOffset + quint32(pixels.size());
     std::map<quint16, Entry> ifd0{
         {254, {kLong, 1, le32(0)}},
-        {256, {kShort, 1, le16(kSide)}},
-        {257, {kShort, 1, le16(kSide)}},
-        {258, {kShort, 3, le16(8) + le16(8) + le16(8)}},
+        {256, {kLong, 1, le32(quint32(image.width))}},
+        {257, {kLong, 1, le32(quint32(image.height))}},
+        {258, {kShort, spp, bitsPerSample}},
         {259, {kShort, 1, le16(1)}},
-        {262, {kShort, 1, le16(2)}},
+        {262, {kShort, 1, le16(spp == 3 ? 2 : 1)}},
         {273, {kLong, 1, le32(pixelOffset)}},
-        {277, {kShort, 1, le16(3)}},
-        {278, {kShort, 1, le16(kSide)}},
+        {277, {kShort, 1, le16(spp)}},
+        {278, {kLong, 1, le32(quint32(image.height))}},
         {279, {kLong, 1, le32(quint32(pixels.size()))}},
         {34665, {kLong, 1, le32(0)}},
         {50706, {kByte, 4, QByteArray("\x01\x04\x00\x00", 4)}},

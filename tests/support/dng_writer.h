@@ -12,8 +12,16 @@ struct DngTags {
     QString dateTimeOriginal = QStringLiteral("2024:05:01 10:20:30");
 };
 
-// Writes a minimal valid DNG (an 8 x 8 RGB image) that ExifTool identifies as DNG.
-// Returns false when the file cannot be written.
-bool writeTestDng(const QString& path, const DngTags& tags = {});
+// The picture: one strip of uncompressed samples, RGB or a single channel.
+struct DngImage {
+    int width = 8;
+    int height = 8;
+    int samplesPerPixel = 3; // 3: RGB, 1: one channel
+    int bitsPerSample = 8;   // 8 or 16
+};
+
+// Writes a minimal valid DNG that ExifTool identifies as DNG. Returns false when the file
+// cannot be written.
+bool writeTestDng(const QString& path, const DngTags& tags = {}, const DngImage& image = {});
 
 } // namespace velto::testing

@@ -1,0 +1,345 @@
+#include "services/file_service.h"
+#include "services/process_runner.h"
+#include "services/settings_keys.h"
+#include "support/debug_log_capture.h"
+#include "support/dng_writer.h"
+#include "support/exiftool_fixture.h"
+#include "support/printers.h"
+#include "support/scoped_environment.h"
+#include "support/wait_for.h"
+
+#include <gtest/gtest.h>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
+namespace velto {
+namespace {
+
+using testing::waitForTask;
+
+// The real ExifTool behind a wrapper that logs each process's start and exit.
+const QByteArray kLoggingExifTool = "echo start >> \"$EXIFTOOL_LOG\"\n"
+                                    "/usr/bin/exiftool \"$@\"\nstatus=$?\n"
+                                    "echo exit >> \"$EXIFTOOL_LOG\"\nexit $status\n";
+// A converter stand-in: logs its input, fails for inputs named *BAD*, else writes a DNG.
+const QByteArray kConverter =
+    "[ \"$1\" = -fl ] && [ \"$2\" = -d ] || exit 9\n"
+    "echo \"$4\" >> \"$CONVERTER_LOG\"\n"
+    "case \"$4\" in *BAD*) echo 'cannot convert' >&2; exit 4 ;; esac\n"
+    "name=$(basename \"$4\")\ncp \"$TEMPLATE_DNG\" \"$3/${name%.*}.dng\"\n";
+
+struct Report {
+    QString name;
+    FileProgress progress;
+};
+
+class FileServiceTest : public testing::ExifToolFixture {
+protected:
+    void SetUp() override
+    {
+        ExifToolFixture::SetUp();
+        m_environment.set("EXIFTOOL_LOG", path("exiftool.log").toUtf8());
+        m_environment.set("CONVERTER_LOG", path("converter.log").toUtf8());
+        m_environment.set("TEMPLATE_DNG", path("template.dng").toUtf8());
+        ASSERT_TRUE(testing::writeTestDng(path("template.dng")));
+        m_store.values.insert(settings::kExifToolPath, writeScript("exiftool", kLoggingExifTool));
+        m_environment.set("DNG_CONVERTER_PATH", writeScript("converter", kConverter).toUtf8());
+    }
+
+    FileModel dng(const QString& relative, testing::DngTags tags = {})
+    {
+        const QString file = path(relative);
+        QDir().mkpath(QFileInfo(file).path());
+        EXPECT_TRUE(testing::writeTestDng(file, tags));
+        return *m_service.createFileModelBasic(file);
+    }
+
+    FileModel raw(const QString& relative)
+    {
+        const QString file = path(relative);
+        QDir().mkpath(QFileInfo(file).path());
+        QFile created(file);
+        EXPECT_TRUE(created.open(QIODevice::WriteOnly));
+        created.write("raw sensor data of " + relative.toUtf8());
+        created.close();
+        return *m_service.createFileModelBasic(file);
+    }
+
+    static FileModel withCamera(const FileModel& file, const QString& brand, const QString& model)
+    {
+        return file.copyWith({.customBrand = brand, .customModel = model, .useCustomCamera = true});
+    }
+
+    QList<ProcessResult> run(const QList<FileModel>& files, std::optional<QString> brand,
+                             std::optional<QString> model, int concurrency = 4)
+    {
+        m_reports.clear();
+        m_progress.clear();
+        return waitForTask(m_service.processFilesPipeline(
+            files, concurrency, brand, model, [this](const QString& line) { m_log << line; },
+            [this](int done, int total) { m_progress << std::make_pair(done, total); },
+            [this](const FileModel& file, const FileProgress& progress) {
+                m_reports << Report{file.name(), progress};
+            },
+            concurrency));
+    }
+
+    QList<FileProgress> reportsOf(const QString& name) const
+    {
+        QList<FileProgress> reports;
+        for (const Report& report : m_reports) {
+            if (report.name == name)
+                reports << report.progress;
+        }
+        return reports;
+    }
+
+    QStringList logLines(const QString& file) const
+    {
+        QFile log(path(file));
+        if (!log.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    QJsonObject tagsOf(const QString& file) { return waitForTask(m_exifTool.readExifData(file)); }
+
+    static QByteArray digest(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly)
+                   ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+                   : QByteArray();
+    }
+
+    testing::ScopedEnvironment m_environment;
+    DngConverterResolver m_resolver{m_store, path("Applications")};
+    ExifToolService m_exifTool{m_locator, m_resolver};
+    FileService m_service{m_exifTool, m_store};
+    QList<Report> m_reports;
+    QList<std::pair<int, int>> m_progress;
+    QStringList m_log;
+};
+
+TEST_F(FileServiceTest, RecordsFromDiskCarryFileFactsAndTheExifSummary)
+{
+    const FileModel basic = dng("photos/IMG_1.dng", {.make = "", .lensModel = ""});
+    EXPECT_EQ(basic.name(), "IMG_1.dng");
+    EXPECT_EQ(basic.extension(), "dng");
+    EXPECT_EQ(basic.size(), QFileInfo(path("photos/IMG_1.dng")).size());
+    EXPECT_EQ(basic.lastModified(), QFileInfo(path("photos/IMG_1.dng")).lastModified());
+    EXPECT_EQ(basic.exifModel(), std::nullopt);
+
+    const std::optional<FileModel> full = waitForTask(m_service.createFileModel(basic.path()));
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->exifMake(), std::nullopt) << "a missing tag is absent, never 未知";
+    EXPECT_EQ(full->exifModel(), "Canon EOS R5");
+    EXPECT_EQ(full->exifLens(), std::nullopt);
+    EXPECT_EQ(full->exifDateTime(), "2024:05:01 10:20:30");
+    EXPECT_EQ(full->size(), basic.size());
+
+    EXPECT_EQ(m_service.createFileModelBasic(path("nothing.CR3")), std::nullopt);
+    EXPECT_EQ(m_service.createFileModelBasic(path("photos")), std::nullopt);
+    EXPECT_EQ(waitForTask(m_service.createFileModel(path("nothing.CR3"))), std::nullopt);
+}
+
+TEST_F(FileServiceTest, WritesTheTargetCameraIntoEveryOutput)
+{
+    const QList<FileModel> files{
+        dng("photos/IMG_1.dng"),
+        raw("photos/IMG_2.CR3"),
+        withCamera(dng("photos/IMG_3.dng"), "Nikon", "Z6 III"),
+        withCamera(raw("photos/IMG_4.ARW"), "Canon", "EOS 5DS R"),
+    };
+    QList<QByteArray> sources;
+    for (const FileModel& file : files)
+        sources << digest(file.path());
+
+    const QList<ProcessResult> results = run(files, "Sony", "α7R V");
+
+    ASSERT_EQ(results.size(), 4);
+    for (const ProcessResult& result : results)
+        EXPECT_EQ(result.message, "处理完成") << result.toString().toStdString();
+    struct Expected {
+        const char* output;
+        const char* make;
+        const char* model;
+    } const expected[] = {
+        {"photos/IMG_1_modified.dng", "SONY", "ILCE-7RM5"},
+        {"photos/IMG_2_modified.dng", "SONY", "ILCE-7RM5"},
+        {"photos/IMG_3_modified.dng", "NIKON CORPORATION", "NIKON Z 6_3"},
+        {"photos/IMG_4_modified.dng", "Canon", "EOS 5DS R"},
+    };
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.output);
+        const QJsonObject tags = tagsOf(path(e.output));
+        EXPECT_EQ(tags.value("Make").toString(), e.make);
+        EXPECT_EQ(tags.value("Model").toString(), e.model);
+        EXPECT_EQ(tags.value("UniqueCameraModel").toString(), QString(e.make) + ' ' + e.model);
+    }
+    for (int i = 0; i < files.size(); ++i)
+        EXPECT_EQ(digest(files.at(i).path()), sources.at(i)) << "sources are only read";
+    EXPECT_EQ(QDir(path("photos")).entryList(QDir::Files | QDir::Hidden).size(), 8)
+        << QDir(path("photos")).entryList(QDir::Files | QDir::Hidden).join(", ").toStdString();
+
+    EXPECT_EQ(reportsOf("IMG_2.CR3"),
+              QList<FileProgress>({FileProgress::queued(), FileProgress::convertingStarted(),
+                                   FileProgress::convertingFinished(),
+                                   FileProgress::writingStarted(), FileProgress::done()}));
+    EXPECT_EQ(m_progress.last(), std::make_pair(4, 4));
+    EXPECT_TRUE(m_log.contains("转换为DNG: IMG_2.CR3"));
+    EXPECT_TRUE(m_log.contains("写入EXIF: IMG_4.ARW"));
+    // Only the two RAW files went through the converter.
+    EXPECT_EQ(logLines("converter.log"),
+              QStringList({path("photos/IMG_2.CR3"), path("photos/IMG_4.ARW")}));
+}
+
+TEST_F(FileServiceTest, OutputsGoBesideTheSourceOrIntoTheCustomFolder)
+{
+    m_store.values.insert(settings::kOutputLocationMode, QString("custom"));
+    const FileModel a = dng("card1/IMG_1.dng");
+    const FileModel b = dng("card2/IMG_1.dng");
+    run({a}, "Fujifilm", "X-T5");
+    EXPECT_TRUE(QFile::exists(path("card1/IMG_1_modified.dng"))) << "no folder stored: beside";
+
+    // Two IMG_1 from different cards into one custom folder, which is created.
+    m_store.values.insert(settings::kOutputCustomDirectory, path("out/edited"));
+    const QList<ProcessResult> results = run({a, b}, "Fujifilm", "X-T5");
+    EXPECT_EQ(results.size(), 2);
+    EXPECT_EQ(tagsOf(path("out/edited/IMG_1_modified.dng")).value("Model").toString(), "X-T5");
+    EXPECT_TRUE(QFile::exists(path("out/edited/IMG_1-2_modified.dng")));
+
+    // A mode other than exactly "custom" writes beside the source.
+    m_store.values.insert(settings::kOutputLocationMode, QString("Custom"));
+    run({b}, "Fujifilm", "X-T5");
+    EXPECT_TRUE(QFile::exists(path("card2/IMG_1_modified.dng")));
+}
+
+TEST_F(FileServiceTest, CollidingNamesGetTheirOwnOutputsAndNeverASourcesName)
+{
+    const QList<FileModel> files{
+        raw("shoot/IMG_1.CR3"),
+        raw("shoot/IMG_1.ARW"),
+        dng("shoot/img_1.dng"),
+        // Its output name would be this run's other source.
+        dng("shoot/IMG_5_modified.dng", {.model = "first"}),
+        dng("shoot/IMG_5.dng", {.model = "second"}),
+    };
+    const QByteArray fifth = digest(files.at(3).path());
+    const QList<ProcessResult> results = run(files, "Leica", "M8");
+    ASSERT_EQ(results.size(), 5);
+    for (const ProcessResult& result : results)
+        EXPECT_TRUE(result.success) << result.toString().toStdString();
+    for (const char* output : {"IMG_1_modified.dng", "IMG_1-2_modified.dng", "img_1-3_modified.dng",
+                               "IMG_5_modified_modified.dng", "IMG_5-2_modified.dng"}) {
+        EXPECT_EQ(tagsOf(path(QString("shoot/") + output)).value("Model").toString(), "LEICA M8")
+            << output;
+    }
+    EXPECT_EQ(digest(files.at(3).path()), fifth);
+}
+
+TEST_F(FileServiceTest, AFailedConversionLetsTheOthersFinish)
+{
+    const QList<FileModel> files{raw("in/IMG_BAD.NEF"), raw("in/IMG_2.NEF"), dng("in/IMG_3.dng")};
+    const QList<ProcessResult> results = run(files, "Sony", "α1", 2);
+    ASSERT_EQ(results.size(), 3);
+    int succeeded = 0;
+    for (const ProcessResult& result : results) {
+        if (result.filePath.endsWith("IMG_BAD.NEF"))
+            EXPECT_EQ(result.message, "DNG转换失败");
+        else
+            succeeded += result.success;
+    }
+    EXPECT_EQ(succeeded, 2);
+    EXPECT_EQ(reportsOf("IMG_BAD.NEF").last(),
+              FileProgress(FileProcessStatus::failed, 0, QStringLiteral("DNG转换失败")));
+    EXPECT_TRUE(m_log.contains("转换失败: IMG_BAD.NEF"));
+    EXPECT_FALSE(QFile::exists(path("in/IMG_BAD_modified.dng")));
+}
+
+TEST_F(FileServiceTest, AFileExifToolDidNotUpdateIsReportedFailed)
+{
+    QFile fake(path("in/fake.dng"));
+    QDir().mkpath(path("in"));
+    ASSERT_TRUE(fake.open(QIODevice::WriteOnly));
+    fake.write("not really a DNG");
+    fake.close();
+    const QList<ProcessResult> results =
+        run({*m_service.createFileModelBasic(path("in/fake.dng"))}, "Sony", "α1");
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(results.first().message, "EXIF写入失败");
+    EXPECT_EQ(reportsOf("fake.dng").last(),
+              FileProgress(FileProcessStatus::failed, 85, QStringLiteral("EXIF写入失败")));
+    EXPECT_FALSE(QFile::exists(path("in/fake_modified.dng")));
+}
+
+TEST_F(FileServiceTest, FilesWithoutACameraAreRejectedFirstAndCounted)
+{
+    const FileModel own = withCamera(dng("a/IMG_1.dng"), "Sony", "α7 IV");
+    const FileModel none = dng("a/IMG_2.dng");
+    const FileModel brandOnly =
+        dng("a/IMG_3.dng").copyWith({.customBrand = "Sony", .useCustomCamera = true});
+    const QList<ProcessResult> results = run({own, none, brandOnly}, std::nullopt, std::nullopt);
+
+    ASSERT_EQ(results.size(), 3);
+    EXPECT_EQ(results.at(0), (ProcessResult{false, "缺少相机设置信息", none.path()}));
+    EXPECT_EQ(results.at(1), (ProcessResult{false, "缺少相机设置信息", brandOnly.path()}));
+    EXPECT_EQ(results.at(2), (ProcessResult{true, "处理完成", own.path()}));
+    EXPECT_TRUE(reportsOf("IMG_2.dng").isEmpty());
+    EXPECT_EQ(m_progress, (QList<std::pair<int, int>>{{3, 3}}));
+}
+
+TEST_F(FileServiceTest, TenFilesWithFourWritersStartFourExifTools)
+{
+    QList<FileModel> files;
+    for (int i = 0; i < 10; ++i)
+        files << dng(QString("ten/IMG_%1.dng").arg(i));
+    const QList<ProcessResult> results = run(files, "Panasonic", "GH7");
+    EXPECT_EQ(results.size(), 10);
+    const QStringList events = logLines("exiftool.log");
+    EXPECT_EQ(events.count("start"), 4);
+    EXPECT_EQ(events.count("exit"), 4) << "every writer is shut down";
+    EXPECT_EQ(m_progress.size(), 10);
+    EXPECT_EQ(tagsOf(path("ten/IMG_9_modified.dng")).value("Model").toString(), "DC-GH7");
+}
+
+TEST_F(FileServiceTest, AnExifToolThatCannotStartFailsTheRunAfterShuttingDownTheOthers)
+{
+    testing::FakePreferenceStore emptyStore;
+    ExifToolLocator nowhere(emptyStore, {});
+    m_environment.unset("EXIFTOOL_PATH");
+    m_environment.set("PATH", path("empty").toUtf8());
+    m_environment.set("HOME", path("empty").toUtf8());
+    int made = 0;
+    FileService service(m_exifTool, m_store, [&]() {
+        return std::make_unique<ExifToolClient>(++made == 3 ? nowhere : m_locator);
+    });
+    const FileModel file = dng("x/IMG_1.dng");
+    auto pipeline = service.processFilesPipeline(
+        {file}, 3, "Sony", "α1", [](const QString&) {}, [](int, int) {},
+        [](const FileModel&, const FileProgress&) {}, 3);
+    EXPECT_THROW(waitForTask(std::move(pipeline)), ProcessStartError);
+    const QStringList events = logLines("exiftool.log");
+    EXPECT_EQ(events.count("start"), 2);
+    EXPECT_EQ(events.count("exit"), 2);
+    EXPECT_FALSE(QFile::exists(path("x/IMG_1_modified.dng")));
+}
+
+TEST(FileServiceMake, CatalogueBrandsInAnyCaseElseUpperCase)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Sony", "SONY"},
+        {"sony", "SONY"},
+        {"NIKON", "NIKON CORPORATION"},
+        {"Pentax", "RICOH IMAGING COMPANY, LTD."},
+        {"Ricoh", "RICOH"},
+        {"Hasselblad", "HASSELBLAD"},
+        {"", ""},
+    };
+    for (const auto& [brand, make] : cases)
+        EXPECT_EQ(FileService::getCameraMake(brand), make) << brand;
+}
+
+} // namespace
+} // namespace velto
