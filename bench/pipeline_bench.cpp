@@ -1,5 +1,6 @@
-// Times the processing pipeline against the two floors it cannot beat by much: one bulk
-// ExifTool command writing the same tags into new files, and a plain copy of every file.
+// Times the processing pipeline, run through `velto-cli process`, against the two floors it
+// cannot beat by much: one bulk ExifTool command writing the same tags into new files, and
+// a plain copy of every file.
 //
 //   pipeline_bench [--files N] [--width W] [--height H] [--concurrency C] [--keep] [DIR]
 //
@@ -8,9 +9,8 @@
 // into a folder of its own.
 
 #include "platform/qt_preference_store.h"
-#include "services/core_services.h"
+#include "services/exiftool_locator.h"
 #include "services/process_runner.h"
-#include "services/settings_keys.h"
 #include "support/dng_writer.h"
 
 #include <QCommandLineParser>
@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -27,22 +28,6 @@
 namespace {
 
 using namespace velto;
-
-// A preference store that keeps its values in memory only.
-class MemoryStore : public PreferenceStore {
-public:
-    std::optional<QString> getString(const QString& key) override
-    {
-        return m_texts.contains(key) ? std::optional(m_texts.value(key)) : std::nullopt;
-    }
-    std::optional<QStringList> getStringList(const QString&) override { return std::nullopt; }
-    void setString(const QString& key, const QString& value) override { m_texts[key] = value; }
-    void setStringList(const QString&, const QStringList&) override {}
-    void remove(const QString& key) override { m_texts.remove(key); }
-
-private:
-    QHash<QString, QString> m_texts;
-};
 
 double secondsOf(const std::function<void()>& work)
 {
@@ -103,29 +88,30 @@ int main(int argc, char* argv[])
         }
     }
 
-    MemoryStore store;
-    store.setString(settings::kOutputLocationMode, settings::kOutputModeCustom);
-    store.setString(settings::kOutputCustomDirectory, root + "/out-pipeline");
-    CoreServices services(store);
-
-    QList<FileModel> files;
-    for (const QString& input : inputs)
-        files << *services.fileService.createFileModelBasic(input);
-
-    int succeeded = 0;
+    // The command line with settings of its own, so the user's are not touched.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", root + "/config");
     const double pipeline = secondsOf([&] {
-        const auto results = QCoro::waitFor(services.fileService.processFilesPipeline(
-            files, concurrency, QStringLiteral("Sony"), QStringLiteral("α7R V"),
-            [](const QString&) {}, [](int, int) {}, [](const FileModel&, const FileProgress&) {},
-            concurrency));
-        for (const ProcessResult& result : results)
-            succeeded += result.success;
+        QProcess cli;
+        cli.setProcessEnvironment(environment);
+        QStringList arguments{"process",
+                              "--camera",
+                              "Sony α7R V",
+                              "--output-dir",
+                              root + "/out-pipeline",
+                              "--jobs",
+                              QString::number(concurrency)};
+        cli.start(VELTO_CLI_PATH, arguments + inputs);
+        cli.waitForFinished(-1);
+        if (cli.exitStatus() != QProcess::NormalExit || cli.exitCode() != 0)
+            fail("velto-cli process failed: " +
+                 QString::fromUtf8(cli.readAllStandardOutput() + cli.readAllStandardError()));
     });
-    if (succeeded != fileCount)
-        fail(QStringLiteral("the pipeline wrote %1 of %2 files").arg(succeeded).arg(fileCount));
 
+    QtPreferenceStore store(root + "/bench.ini");
+    ExifToolLocator locator(store);
     QDir().mkpath(root + "/out-bulk");
-    const QString exiftool = services.exifToolLocator.resolveExifToolPath();
+    const QString exiftool = locator.resolveExifToolPath();
     const double bulk = secondsOf([&] {
         QStringList arguments{"-m",
                               "-P",
@@ -151,9 +137,9 @@ int main(int argc, char* argv[])
     });
 
     const double megabytes = bytes / 1e6;
-    std::printf("%d files, %.0f MB in all, pipeline concurrency %d\n", fileCount, megabytes,
+    std::printf("%d files, %.0f MB in all, velto-cli --jobs %d\n", fileCount, megabytes,
                 concurrency);
-    std::printf("  pipeline           %7.2f s  %7.1f MB/s\n", pipeline, megabytes / pipeline);
+    std::printf("  velto-cli process  %7.2f s  %7.1f MB/s\n", pipeline, megabytes / pipeline);
     std::printf("  bulk ExifTool -o   %7.2f s  %7.1f MB/s\n", bulk, megabytes / bulk);
     std::printf("  plain copy         %7.2f s  %7.1f MB/s\n", copy, megabytes / copy);
     std::printf("  pipeline / bulk ExifTool = %.2f x (aim: at most 2.0 x)\n", pipeline / bulk);

@@ -217,6 +217,25 @@ QStringList CameraDatabase::modelsOf(const QString& brand)
     return {};
 }
 
+QList<CameraDatabase::BrandEntry> CameraDatabase::filterBrands(const QString& query)
+{
+    if (query.isEmpty())
+        return brandModels();
+    const QString needle = query.toLower();
+    QList<BrandEntry> filtered;
+    for (const BrandEntry& entry : brandModels()) {
+        const bool brandMatches = entry.brand.toLower().contains(needle);
+        QStringList models;
+        for (const QString& model : entry.models) {
+            if (brandMatches || model.toLower().contains(needle))
+                models << model;
+        }
+        if (!models.isEmpty())
+            filtered.append({entry.brand, models});
+    }
+    return filtered;
+}
+
 QString CameraDatabase::getExifModel(const QString& displayName)
 {
     static const QHash<QString, QString> byDisplayName = [] {

@@ -40,6 +40,12 @@ public:
     static QStringList brands();
     static QStringList modelsOf(const QString& brand);
 
+    // The brands and models matching a search text, in catalogue order: a model matches
+    // when its brand or its own name contains the text, both lower-cased (a brand match
+    // keeps all its models). Brands without a match are left out; an empty text gives the
+    // whole catalogue. The text is not trimmed.
+    static QList<BrandEntry> filterBrands(const QString& query);
+
     // The EXIF Model recorded by the camera of this display name; the name itself when
     // the catalogue has no entry for it. The lookup is exact.
     static QString getExifModel(const QString& displayName);

@@ -179,6 +179,20 @@ QCoro::Task<std::optional<FileModel>> FileService::createFileModel(QString path)
     }
 }
 
+const QStringList& FileService::rawAllowedExtensions()
+{
+    static const QStringList extensions = [] {
+        const QStringList lower{"cr2", "cr3", "arw", "nef", "nrw", "raf", "dng",
+                                "rw2", "orf", "srw", "rw1", "rwl", "pef", "erf",
+                                "kdc", "mrw", "3fr", "iiq", "mos", "x3f", "mef"};
+        QStringList all = lower;
+        for (const QString& extension : lower)
+            all << extension.toUpper();
+        return all;
+    }();
+    return extensions;
+}
+
 QString FileService::getCameraMake(const QString& brand)
 {
     const QString lower = brand.toLower();

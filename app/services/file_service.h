@@ -54,6 +54,10 @@ public:
                          LogCallback onLog, ProgressCallback onProgress,
                          FileProgressCallback onFileProgress, int writeConcurrency);
 
+    // The extensions of the files the application accepts, as the file dialog offers
+    // them: 21 RAW and DNG extensions in lower case, then the same in upper case.
+    static const QStringList& rawAllowedExtensions();
+
     // The EXIF Make written for a catalogue brand (letter case ignored); any other brand
     // in upper case.
     static QString getCameraMake(const QString& brand);

@@ -1,0 +1,61 @@
+#include "cli_support.h"
+#include "command_parser.h"
+#include "commands.h"
+#include "services/process_runner.h"
+
+#include <QCoroTask>
+
+namespace velto::cli {
+namespace {
+
+QString statusName(DngConverterStatus status)
+{
+    switch (status) {
+    case DngConverterStatus::available:
+        return "available";
+    case DngConverterStatus::unavailable:
+        return "not detected";
+    case DngConverterStatus::unknown:
+        break;
+    }
+    return "unknown (detection failed)";
+}
+
+QCoro::Task<QString> exifToolVersion(QString program)
+{
+    try {
+        const QStringList arguments{"-ver"};
+        const ProcessOutput output = co_await velto::runProcess(program, arguments);
+        if (output.succeeded())
+            co_return QString::fromUtf8(output.standardOutput).trimmed();
+        co_return QStringLiteral("not working (exit status %1)").arg(output.exitCode);
+    } catch (const std::exception& error) {
+        co_return QStringLiteral("not available: %1").arg(QString::fromUtf8(error.what()));
+    }
+}
+
+} // namespace
+
+int runDetect(CoreServices& services, const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Show where ExifTool and Adobe DNG Converter were found.");
+    if (!parseCommand(parser, arguments))
+        return kExitOk;
+    if (!parser.positionalArguments().isEmpty())
+        throw UsageError("detect takes no arguments");
+
+    const QString exiftool = services.exifToolLocator.resolveExifToolPath();
+    const QString version = QCoro::waitFor(exifToolVersion(exiftool));
+    const DngConverterDetectResult converter = services.dngConverterResolver.detect();
+    printOut(QStringLiteral("ExifTool:               %1\n"
+                            "ExifTool version:       %2\n"
+                            "DNG converter:          %3\n"
+                            "DNG converter path:     %4\n"
+                            "DNG converter version:  %5\n")
+                 .arg(exiftool, version, statusName(converter.status), converter.path.value_or("-"),
+                      converter.version.value_or("-")));
+    return kExitOk;
+}
+
+} // namespace velto::cli

@@ -1,0 +1,168 @@
+#include "cli_support.h"
+#include "command_parser.h"
+#include "commands.h"
+#include "overlay_preference_store.h"
+#include "progress_display.h"
+#include "services/favorites_service.h"
+#include "services/settings_keys.h"
+
+#include <QCoroTask>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <exception>
+
+namespace velto::cli {
+namespace {
+
+constexpr int kMaxJobs = 64;
+
+struct Skipped {
+    QString file;
+    QString reason;
+};
+
+struct RunOutcome {
+    QList<ProcessResult> results;
+    std::optional<QString> failure; // the whole run failed
+};
+
+QCoro::Task<RunOutcome> runPipeline(FileService& service, QList<FileModel> files, int jobs,
+                                    CameraChoice camera, ProgressDisplay& display)
+{
+    RunOutcome outcome;
+    try {
+        outcome.results = co_await service.processFilesPipeline(
+            files, jobs, camera.brand, camera.model, [](const QString&) {},
+            [&](int done, int total) { display.finished(done, total); },
+            [&](const FileModel& file, const FileProgress& progress) {
+                display.report(file, progress);
+            },
+            jobs);
+    } catch (const std::exception& error) {
+        outcome.failure = QString::fromUtf8(error.what());
+    }
+    co_return outcome;
+}
+
+// Why a file cannot be processed, or none.
+std::optional<QString> reasonToSkip(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("no such file");
+    if (info.isDir())
+        return QStringLiteral("is a folder");
+    if (!FileService::rawAllowedExtensions().contains(info.suffix()))
+        return QStringLiteral("not a RAW or DNG file");
+    return std::nullopt;
+}
+
+} // namespace
+
+int runProcess(CoreServices& services, PreferenceStore& store, const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Write a target camera's identity into new <name>_modified.dng files; the photos "
+        "themselves are never changed.");
+    const QCommandLineOption camera("camera",
+                                    "Target camera: a brand, a space and a model, "
+                                    "as listed by `velto-cli cameras`.",
+                                    "BRAND MODEL");
+    const QCommandLineOption outputDir("output-dir",
+                                       "Folder for the outputs (default: the app's output "
+                                       "setting, beside each photo unless changed).",
+                                       "DIR");
+    const QCommandLineOption jobs("jobs", "Files converted and written at once (1-64).", "N", "4");
+    const QCommandLineOption json("json", "Print the results as JSON.");
+    parser.addOptions({camera, outputDir, jobs, json});
+    parser.addPositionalArgument("FILE", "RAW or DNG photos.", "FILE...");
+    if (!parseCommand(parser, arguments))
+        return kExitOk;
+
+    if (!parser.isSet(camera))
+        throw UsageError("process needs --camera \"BRAND MODEL\"");
+    const CameraChoice target = parseCamera(parser.value(camera));
+    bool jobsValid = false;
+    const int jobCount = parser.value(jobs).toInt(&jobsValid);
+    if (!jobsValid || jobCount < 1 || jobCount > kMaxJobs)
+        throw UsageError("--jobs must be a number from 1 to 64");
+    const QStringList paths = parser.positionalArguments();
+    if (paths.isEmpty())
+        throw UsageError("process needs at least one FILE");
+
+    OverlayPreferenceStore runStore(store);
+    if (parser.isSet(outputDir)) {
+        runStore.overlay(settings::kOutputLocationMode, settings::kOutputModeCustom);
+        runStore.overlay(settings::kOutputCustomDirectory,
+                         QFileInfo(parser.value(outputDir)).absoluteFilePath());
+    }
+    FileService fileService(services.exifToolService, runStore);
+
+    QList<FileModel> files;
+    QList<Skipped> skipped;
+    bool needsConverter = false;
+    for (const QString& path : paths) {
+        const QString absolute = QFileInfo(path).absoluteFilePath();
+        if (const auto reason = reasonToSkip(absolute)) {
+            skipped.append({path, *reason});
+            printError(QStringLiteral("skipped %1: %2\n").arg(path, *reason));
+            continue;
+        }
+        files << *fileService.createFileModelBasic(absolute);
+        needsConverter = needsConverter || files.last().extension().toLower() != u"dng";
+    }
+    if (needsConverter &&
+        services.dngConverterResolver.detect().status != DngConverterStatus::available) {
+        printError("warning: Adobe DNG Converter was not found, so files that are not DNG will "
+                   "fail; set DNG_CONVERTER_PATH to a converter (see README)\n");
+    }
+
+    ProgressDisplay display(int(files.size()));
+    RunOutcome outcome;
+    if (!files.isEmpty())
+        outcome = QCoro::waitFor(runPipeline(fileService, files, jobCount, target, display));
+    display.close();
+    if (outcome.failure) {
+        printError(QStringLiteral("velto-cli: the run failed: %1\n").arg(*outcome.failure));
+        return kExitUsage;
+    }
+
+    int succeeded = 0;
+    QJsonArray results;
+    QString text;
+    for (const ProcessResult& result : outcome.results) {
+        succeeded += result.success;
+        results.append(QJsonObject{
+            {"file", result.filePath}, {"success", result.success}, {"message", result.message}});
+        text += QStringLiteral("%1 %2  %3\n")
+                    .arg(result.success ? "ok    " : "failed", result.filePath, result.message);
+    }
+    QJsonArray skippedList;
+    for (const Skipped& skip : skipped) {
+        skippedList.append(QJsonObject{{"file", skip.file}, {"reason", skip.reason}});
+        text += QStringLiteral("skipped %1  %2\n").arg(skip.file, skip.reason);
+    }
+    const int failed = int(outcome.results.size()) - succeeded;
+    if (parser.isSet(json)) {
+        printJson(QJsonDocument(
+            QJsonObject{{"camera", FavoritesService::entryFor(target.brand, target.model)},
+                        {"results", results},
+                        {"skipped", skippedList},
+                        {"summary", QJsonObject{{"succeeded", succeeded},
+                                                {"failed", failed},
+                                                {"skipped", int(skipped.size())}}}}));
+    } else {
+        printOut(text + QStringLiteral("%1 files: %2 succeeded, %3 failed, %4 skipped\n")
+                            .arg(paths.size())
+                            .arg(succeeded)
+                            .arg(failed)
+                            .arg(skipped.size()));
+    }
+    return failed == 0 && skipped.isEmpty() ? kExitOk : kExitPartial;
+}
+
+} // namespace velto::cli

@@ -1,0 +1,83 @@
+#include "cli_support.h"
+#include "command_parser.h"
+#include "commands.h"
+
+#include <QCoroTask>
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace velto::cli {
+namespace {
+
+constexpr int kReaders = 4;
+
+QCoro::Task<QList<std::optional<FileModel>>> readAll(FileService& files, QStringList paths)
+{
+    QList<std::optional<FileModel>> records(paths.size());
+    QList<int> queue;
+    for (int i = 0; i < paths.size(); ++i)
+        queue << i;
+    auto reader = [&]() -> QCoro::Task<> {
+        while (!queue.isEmpty()) {
+            const int index = queue.takeFirst();
+            records[index] = co_await files.createFileModel(paths.at(index));
+        }
+    };
+    std::vector<QCoro::Task<>> readers;
+    for (int i = 0; i < kReaders; ++i)
+        readers.push_back(reader());
+    for (auto& task : readers)
+        co_await task;
+    co_return records;
+}
+
+} // namespace
+
+int runRead(CoreServices& services, const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Show each file's camera make, model, lens and capture time as ExifTool reads them.");
+    const QCommandLineOption json("json", "Print JSON.");
+    parser.addOption(json);
+    parser.addPositionalArgument("FILE", "Photos to read.", "FILE...");
+    if (!parseCommand(parser, arguments))
+        return kExitOk;
+    const QStringList paths = parser.positionalArguments();
+    if (paths.isEmpty())
+        throw UsageError("read needs at least one FILE");
+
+    const QList<std::optional<FileModel>> records =
+        QCoro::waitFor(readAll(services.fileService, paths));
+    QJsonArray list;
+    QString text;
+    int unreadable = 0;
+    for (int i = 0; i < paths.size(); ++i) {
+        const std::optional<FileModel>& record = records.at(i);
+        if (!record) {
+            ++unreadable;
+            list.append(QJsonObject{{"file", paths.at(i)}, {"error", "no such file"}});
+            printError(QStringLiteral("%1: no such file\n").arg(paths.at(i)));
+            continue;
+        }
+        const auto value = [](const std::optional<QString>& v) {
+            return v.value_or(QString());
+        };
+        list.append(QJsonObject{{"file", paths.at(i)},
+                                {"make", value(record->exifMake())},
+                                {"model", value(record->exifModel())},
+                                {"lens", value(record->exifLens())},
+                                {"captured", value(record->exifDateTime())}});
+        text += QStringLiteral("%1\n  Make:     %2\n  Model:    %3\n  Lens:     %4\n"
+                               "  Captured: %5\n")
+                    .arg(paths.at(i), value(record->exifMake()), value(record->exifModel()),
+                         value(record->exifLens()), value(record->exifDateTime()));
+    }
+    if (parser.isSet(json))
+        printJson(QJsonDocument(list));
+    else
+        printOut(text);
+    return unreadable == 0 ? kExitOk : kExitPartial;
+}
+
+} // namespace velto::cli
