@@ -1,6 +1,7 @@
 #include "platform/qt_file_dialog.h"
 
-#include <QCoroSignal>
+#include "platform/next_emission.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,8 +20,8 @@ QFileDialog* makeDialog(QWidget* parent, const QString& startFolder)
 QCoro::Task<bool> run(QFileDialog* dialog)
 {
     dialog->open();
-    const int result = co_await qCoro(dialog, &QFileDialog::finished);
-    co_return result == QDialog::Accepted;
+    co_await nextEmission(dialog, &QFileDialog::finished);
+    co_return dialog->result() == QDialog::Accepted;
 }
 
 } // namespace

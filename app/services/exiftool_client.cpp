@@ -1,10 +1,10 @@
 #include "services/exiftool_client.h"
 
 #include "platform/debug_log.h"
+#include "platform/next_emission.h"
 #include "services/exiftool_arguments.h"
 #include "services/process_runner.h"
 
-#include <QCoroSignal>
 #include <QStringDecoder>
 
 #include <chrono>
@@ -127,7 +127,7 @@ QCoro::Task<ExifToolBatchResult> ExifToolClient::executeArgs(QStringList argumen
         }
         if (outputEnded())
             co_return result;
-        co_await qCoro(this, &ExifToolClient::outputChanged);
+        co_await nextEmission(this, &ExifToolClient::outputChanged);
     }
 }
 
@@ -142,7 +142,7 @@ QCoro::Task<> ExifToolClient::dispose()
         co_return;
     if (m_process->state() != QProcess::NotRunning) {
         m_process->write(kLeaveStayOpen);
-        co_await qCoro(m_process.get(), &QProcess::finished);
+        co_await nextEmission(m_process.get(), &QProcess::finished);
     }
     // This may run inside the process's own finished signal: delete it afterwards.
     m_process.release()->deleteLater();

@@ -1,9 +1,6 @@
 #include "services/process_runner.h"
 
-#include <QCoroProcess>
-#include <QCoroSignal>
-
-#include <chrono>
+#include "platform/next_emission.h"
 
 namespace velto {
 
@@ -11,7 +8,7 @@ QCoro::Task<bool> startProcess(QProcess& process, QIODevice::OpenMode mode)
 {
     process.start(mode);
     while (process.state() == QProcess::Starting)
-        co_await qCoro(&process, &QProcess::stateChanged);
+        co_await nextEmission(&process, &QProcess::stateChanged);
     co_return process.state() == QProcess::Running;
 }
 
@@ -29,7 +26,7 @@ QCoro::Task<ProcessOutput> runProcess(QString program, QStringList arguments)
             QStringLiteral("%1: %2").arg(program, process.errorString()).toStdString());
     }
     if (process.state() != QProcess::NotRunning)
-        co_await qCoro(process).waitForFinished(std::chrono::milliseconds(-1));
+        co_await nextEmission(&process, &QProcess::finished);
 
     ProcessOutput output;
     output.exitCode = process.exitCode();

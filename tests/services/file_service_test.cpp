@@ -190,9 +190,10 @@ TEST_F(FileServiceTest, WritesTheTargetCameraIntoEveryOutput)
     EXPECT_EQ(m_progress.last(), std::make_pair(4, 4));
     EXPECT_TRUE(m_log.contains("转换为DNG: IMG_2.CR3"));
     EXPECT_TRUE(m_log.contains("写入EXIF: IMG_4.ARW"));
-    // Only the two RAW files went through the converter.
-    EXPECT_EQ(logLines("converter.log"),
-              QStringList({path("photos/IMG_2.CR3"), path("photos/IMG_4.ARW")}));
+    // Only the two RAW files went through the converter (in either order: they run at once).
+    QStringList converted = logLines("converter.log");
+    converted.sort();
+    EXPECT_EQ(converted, QStringList({path("photos/IMG_2.CR3"), path("photos/IMG_4.ARW")}));
 }
 
 TEST_F(FileServiceTest, OutputsGoBesideTheSourceOrIntoTheCustomFolder)
