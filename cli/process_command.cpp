@@ -34,13 +34,16 @@ QCoro::Task<RunOutcome> runPipeline(FileService& service, QList<FileModel> files
 {
     RunOutcome outcome;
     try {
-        outcome.results = co_await service.processFilesPipeline(
+        // Called outside the co_await: GCC 12 destroys temporaries created inside a
+        // co_await expression (here the callbacks) twice.
+        auto run = service.processFilesPipeline(
             files, jobs, camera.brand, camera.model, [](const QString&) {},
             [&](int done, int total) { display.finished(done, total); },
             [&](const FileModel& file, const FileProgress& progress) {
                 display.report(file, progress);
             },
             jobs);
+        outcome.results = co_await std::move(run);
     } catch (const std::exception& error) {
         outcome.failure = QString::fromUtf8(error.what());
     }

@@ -50,6 +50,9 @@ public:
     virtual QString languageChinese() const = 0;
     virtual QString languageTraditionalChinese() const = 0;
     virtual QString languageEnglish() const = 0;
+    virtual QString noFileSelected() const = 0;
+    virtual QString dngConverterNotDetected() const = 0;
+    virtual QString operationFailedRetry() const = 0;
 };
 
 class UnsupportedLocaleError : public std::runtime_error {

@@ -87,4 +87,19 @@ QString AppLocalizationsEn::languageEnglish() const
     return QStringLiteral("English");
 }
 
+QString AppLocalizationsEn::noFileSelected() const
+{
+    return QStringLiteral("No file selected");
+}
+
+QString AppLocalizationsEn::dngConverterNotDetected() const
+{
+    return QStringLiteral("DNG Converter Not Detected");
+}
+
+QString AppLocalizationsEn::operationFailedRetry() const
+{
+    return QStringLiteral("Operation failed, please try again");
+}
+
 } // namespace velto

@@ -25,6 +25,9 @@ public:
     QString languageChinese() const override;
     QString languageTraditionalChinese() const override;
     QString languageEnglish() const override;
+    QString noFileSelected() const override;
+    QString dngConverterNotDetected() const override;
+    QString operationFailedRetry() const override;
 };
 
 } // namespace velto

@@ -87,6 +87,21 @@ QString AppLocalizationsZh::languageEnglish() const
     return QStringLiteral("英语");
 }
 
+QString AppLocalizationsZh::noFileSelected() const
+{
+    return QStringLiteral("未选择任何文件");
+}
+
+QString AppLocalizationsZh::dngConverterNotDetected() const
+{
+    return QStringLiteral("未检测到 DNG Converter");
+}
+
+QString AppLocalizationsZh::operationFailedRetry() const
+{
+    return QStringLiteral("操作失败，请重试");
+}
+
 QString AppLocalizationsZhHant::appTitle() const
 {
     return QStringLiteral("EXIF編輯器");
@@ -172,6 +187,21 @@ QString AppLocalizationsZhHant::languageTraditionalChinese() const
 QString AppLocalizationsZhHant::languageEnglish() const
 {
     return QStringLiteral("英文");
+}
+
+QString AppLocalizationsZhHant::noFileSelected() const
+{
+    return QStringLiteral("未選擇任何檔案");
+}
+
+QString AppLocalizationsZhHant::dngConverterNotDetected() const
+{
+    return QStringLiteral("未偵測到 DNG Converter");
+}
+
+QString AppLocalizationsZhHant::operationFailedRetry() const
+{
+    return QStringLiteral("操作失敗，請重試");
 }
 
 } // namespace velto

@@ -25,6 +25,9 @@ public:
     QString languageChinese() const override;
     QString languageTraditionalChinese() const override;
     QString languageEnglish() const override;
+    QString noFileSelected() const override;
+    QString dngConverterNotDetected() const override;
+    QString operationFailedRetry() const override;
 };
 
 // Derives from the Simplified set, as Traditional Chinese is a variant of Chinese, but
@@ -50,6 +53,9 @@ public:
     QString languageChinese() const override;
     QString languageTraditionalChinese() const override;
     QString languageEnglish() const override;
+    QString noFileSelected() const override;
+    QString dngConverterNotDetected() const override;
+    QString operationFailedRetry() const override;
 };
 
 } // namespace velto

@@ -23,6 +23,8 @@ class FileProgress {
 public:
     FileProgress(FileProcessStatus status, double percent,
                  std::optional<QString> message = std::nullopt);
+    // Queued at 0 %, for containers that need a default value.
+    FileProgress() : FileProgress(FileProcessStatus::queued, 0) {}
 
     // The reports that carry no text, one shared instance each.
     static const FileProgress& queued();             // queued, 0

@@ -9,7 +9,8 @@ QCoro::Task<bool> startProcess(QProcess& process, QIODevice::OpenMode mode)
     process.start(mode);
     while (process.state() == QProcess::Starting)
         co_await nextEmission(&process, &QProcess::stateChanged);
-    co_return process.state() == QProcess::Running;
+    // A program that started and already ended counts as started.
+    co_return process.state() == QProcess::Running || process.error() != QProcess::FailedToStart;
 }
 
 QCoro::Task<ProcessOutput> runProcess(QString program, QStringList arguments)

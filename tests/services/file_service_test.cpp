@@ -18,17 +18,6 @@ namespace {
 
 using testing::waitForTask;
 
-// The real ExifTool behind a wrapper that logs each process's start and exit.
-const QByteArray kLoggingExifTool = "echo start >> \"$EXIFTOOL_LOG\"\n"
-                                    "/usr/bin/exiftool \"$@\"\nstatus=$?\n"
-                                    "echo exit >> \"$EXIFTOOL_LOG\"\nexit $status\n";
-// A converter stand-in: logs its input, fails for inputs named *BAD*, else writes a DNG.
-const QByteArray kConverter =
-    "[ \"$1\" = -fl ] && [ \"$2\" = -d ] || exit 9\n"
-    "echo \"$4\" >> \"$CONVERTER_LOG\"\n"
-    "case \"$4\" in *BAD*) echo 'cannot convert' >&2; exit 4 ;; esac\n"
-    "name=$(basename \"$4\")\ncp \"$TEMPLATE_DNG\" \"$3/${name%.*}.dng\"\n";
-
 struct Report {
     QString name;
     FileProgress progress;
@@ -43,8 +32,10 @@ protected:
         m_environment.set("CONVERTER_LOG", path("converter.log").toUtf8());
         m_environment.set("TEMPLATE_DNG", path("template.dng").toUtf8());
         ASSERT_TRUE(testing::writeTestDng(path("template.dng")));
-        m_store.values.insert(settings::kExifToolPath, writeScript("exiftool", kLoggingExifTool));
-        m_environment.set("DNG_CONVERTER_PATH", writeScript("converter", kConverter).toUtf8());
+        m_store.values.insert(settings::kExifToolPath,
+                              writeScript("exiftool", testing::kLoggingExifToolScript));
+        m_environment.set("DNG_CONVERTER_PATH",
+                          writeScript("converter", testing::kStandInConverterScript).toUtf8());
     }
 
     FileModel dng(const QString& relative, testing::DngTags tags = {})

@@ -8,6 +8,20 @@
 
 namespace velto::testing {
 
+// The real ExifTool behind a wrapper that appends "start" and "exit" to $EXIFTOOL_LOG for
+// each process.
+inline const QByteArray kLoggingExifToolScript = "echo start >> \"$EXIFTOOL_LOG\"\n"
+                                                 "/usr/bin/exiftool \"$@\"\nstatus=$?\n"
+                                                 "echo exit >> \"$EXIFTOOL_LOG\"\nexit $status\n";
+
+// A stand-in for Adobe DNG Converter ("-fl -d DIR INPUT"): appends its input to
+// $CONVERTER_LOG, fails for inputs named *BAD*, else copies $TEMPLATE_DNG to DIR/<stem>.dng.
+inline const QByteArray kStandInConverterScript =
+    "[ \"$1\" = -fl ] && [ \"$2\" = -d ] || exit 9\n"
+    "echo \"$4\" >> \"$CONVERTER_LOG\"\n"
+    "case \"$4\" in *BAD*) echo 'cannot convert' >&2; exit 4 ;; esac\n"
+    "name=$(basename \"$4\")\ncp \"$TEMPLATE_DNG\" \"$3/${name%.*}.dng\"\n";
+
 // The real ExifTool from the system, found through a stored path, and a temporary folder.
 class ExifToolFixture : public ::testing::Test {
 protected:

@@ -1,0 +1,402 @@
+#include "screens/main_screen_state.h"
+
+#include "platform/debug_log.h"
+#include "services/settings_keys.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSet>
+
+#include <algorithm>
+
+namespace velto {
+namespace {
+
+QString errorText(const std::exception& error)
+{
+    return QString::fromUtf8(error.what());
+}
+
+} // namespace
+
+MainScreenState::MainScreenState(Platform& platform, CoreServices& services, MainScreenView& view,
+                                 QObject* parent)
+    : QObject(parent), m_platform(platform), m_services(services), m_view(view),
+      m_fileService(services.fileService)
+{}
+
+const QStringList& MainScreenState::rawAllowedExtensions()
+{
+    return FileService::rawAllowedExtensions();
+}
+
+bool MainScreenState::stillShown() const
+{
+    return m_view.isShown();
+}
+
+void MainScreenState::initState()
+{
+    initializeDefaultDirectory();
+    loadFavoriteModels();
+}
+
+// ---- Default folder of the file dialog ----
+
+std::optional<QString> MainScreenState::getDefaultDirectory() const
+{
+    if (!qEnvironmentVariableIsSet("HOME"))
+        return std::nullopt;
+    return qEnvironmentVariable("HOME");
+}
+
+void MainScreenState::initializeDefaultDirectory()
+{
+    try {
+        PreferenceStore& store = m_platform.preferences();
+        std::optional<QString> folder = store.getString(settings::kDefaultDirectory);
+        if (!folder) {
+            folder = getDefaultDirectory();
+            if (folder) {
+                store.setString(settings::kDefaultDirectory, *folder);
+                debugLog(QStringLiteral("初始化默认目录: ") + *folder);
+            }
+        } else {
+            debugLog(QStringLiteral("使用已保存的默认目录: ") + *folder);
+        }
+        if (folder && QFileInfo(*folder).isDir() && QDir::setCurrent(*folder))
+            debugLog(QStringLiteral("应用启动时已切换到默认目录: ") + QDir::currentPath());
+    } catch (const std::exception& error) {
+        debugLog(QStringLiteral("初始化默认目录失败: ") + errorText(error));
+    }
+}
+
+void MainScreenState::enterDefaultDirectory(const QString& logPrefix)
+{
+    try {
+        const auto folder = m_platform.preferences().getString(settings::kDefaultDirectory);
+        if (folder && QFileInfo(*folder).isDir() && QDir::setCurrent(*folder))
+            debugLog(logPrefix + QDir::currentPath());
+    } catch (const std::exception&) {
+    }
+}
+
+// ---- Picking files and reading their EXIF summaries ----
+
+QCoro::Task<> MainScreenState::selectFiles()
+{
+    QPointer<MainScreenState> self(this);
+    enterDefaultDirectory(QStringLiteral("选择文件前切换到默认目录: "));
+    try {
+        const QStringList picked =
+            co_await m_platform.fileDialog().pickFiles(rawAllowedExtensions());
+        if (!self || picked.isEmpty())
+            co_return;
+
+        if (m_pendingReads == 0)
+            m_loadedCount = 0;
+        m_isLoading = true;
+        m_totalCount = m_loadedCount + m_pendingReads + int(picked.size());
+        emit changed();
+
+        // A path already listed is not added again: progress and outputs are per path.
+        QSet<QString> listed;
+        for (const FileModel& file : m_files)
+            listed.insert(file.path());
+        QList<FileModel> added;
+        for (const QString& path : picked) {
+            if (listed.contains(path))
+                continue;
+            try {
+                if (std::optional<FileModel> record = m_fileService.createFileModelBasic(path)) {
+                    added << *record;
+                    listed.insert(path);
+                }
+            } catch (const std::exception& error) {
+                debugLog(QStringLiteral("创建基本模型失败 ") + path + QStringLiteral(": ") +
+                         errorText(error));
+            }
+        }
+        m_files << added;
+        m_totalCount = m_loadedCount + m_pendingReads + int(added.size());
+
+        try {
+            const QString folder = QFileInfo(picked.first()).absolutePath();
+            m_platform.preferences().setString(settings::kDefaultDirectory, folder);
+            if (QFileInfo(folder).isDir())
+                QDir::setCurrent(folder);
+            debugLog(QStringLiteral("已保存默认目录: ") + folder);
+        } catch (const std::exception&) {
+        }
+
+        for (const FileModel& file : added)
+            m_readQueue << file.path();
+        m_pendingReads += int(added.size());
+        m_isLoading = m_pendingReads > 0;
+        emit changed();
+        startExifReaders();
+    } catch (const std::exception& error) {
+        if (!self)
+            co_return;
+        m_isLoading = m_pendingReads > 0;
+        m_errorMessage = QStringLiteral("选择文件失败: ") + errorText(error);
+        emit changed();
+    }
+}
+
+void MainScreenState::startExifReaders()
+{
+    while (m_activeReaders < kExifReaders && m_activeReaders < m_readQueue.size()) {
+        ++m_activeReaders;
+        exifWorker(); // runs on its own; it counts itself out when its queue is empty
+    }
+}
+
+QCoro::Task<> MainScreenState::exifWorker()
+{
+    QPointer<MainScreenState> self(this);
+    while (!m_readQueue.isEmpty()) {
+        const QString path = m_readQueue.takeFirst();
+        try {
+            const std::optional<FileModel> record = co_await m_fileService.createFileModel(path);
+            if (!self)
+                co_return;
+            if (!stillShown()) {
+                --m_activeReaders;
+                co_return;
+            }
+            // Found by path: removals or additions meanwhile never misplace a result, and
+            // the result for a file removed meanwhile is dropped.
+            const auto it =
+                std::find_if(m_files.begin(), m_files.end(),
+                             [&](const FileModel& file) { return file.path() == path; });
+            if (record && it != m_files.end()) {
+                FileModel::Fields fields = record->fields();
+                fields.customBrand = it->customBrand();
+                fields.customModel = it->customModel();
+                fields.useCustomCamera = it->useCustomCamera();
+                fields.cameraSetTime = it->cameraSetTime();
+                *it = FileModel(std::move(fields));
+            }
+        } catch (const std::exception& error) {
+            if (!self)
+                co_return;
+            debugLog(QStringLiteral("读取EXIF失败 ") + path + QStringLiteral(": ") +
+                     errorText(error));
+        }
+        countFinishedRead();
+    }
+    --m_activeReaders;
+}
+
+void MainScreenState::countFinishedRead()
+{
+    ++m_loadedCount;
+    --m_pendingReads;
+    if (m_pendingReads <= 0) {
+        m_pendingReads = 0;
+        m_isLoading = false;
+    }
+    emit changed();
+}
+
+// ---- The file list and the camera choice ----
+
+void MainScreenState::applyGlobalToAll()
+{
+    if (m_globalBrand.isEmpty() || m_globalModel.isEmpty()) {
+        m_view.showTopBanner(QStringLiteral("请先设置全局相机型号"), TopBannerVariant::warning,
+                             std::chrono::seconds(2));
+        return;
+    }
+    for (FileModel& file : m_files)
+        file = file.copyWith({.useCustomCamera = false});
+    emit changed();
+    m_view.showTopBanner(
+        QStringLiteral("已将全局设置 (%1 %2) 应用到所有文件").arg(m_globalBrand, m_globalModel),
+        TopBannerVariant::info, std::chrono::seconds(2));
+}
+
+void MainScreenState::removeFile(int index)
+{
+    if (index < 0 || index >= m_files.size())
+        return;
+    m_files.removeAt(index);
+    emit changed();
+}
+
+void MainScreenState::clearFiles()
+{
+    m_files.clear();
+    emit changed();
+}
+
+void MainScreenState::setConcurrency(int concurrency)
+{
+    m_concurrency = std::max(1, concurrency);
+    emit changed();
+}
+
+void MainScreenState::setGlobalCamera(const QString& brand, const QString& model)
+{
+    m_globalBrand = brand;
+    m_globalModel = model;
+    emit changed();
+}
+
+void MainScreenState::setFileCamera(const QString& path, const QString& brand, const QString& model)
+{
+    for (FileModel& file : m_files) {
+        if (file.path() != path)
+            continue;
+        file = file.copyWith({.cameraSetTime = QDateTime::currentDateTime(),
+                              .customBrand = brand,
+                              .customModel = model,
+                              .useCustomCamera = true});
+        emit changed();
+        return;
+    }
+}
+
+// ---- Favourites ----
+
+void MainScreenState::loadFavoriteModels()
+{
+    try {
+        m_favoriteModels = FavoritesService(m_platform.preferences()).loadFavoriteModels();
+        emit changed();
+    } catch (const std::exception& error) {
+        debugLog(QStringLiteral("加载收藏失败: ") + errorText(error));
+    }
+}
+
+bool MainScreenState::isFavorite(const QString& brand, const QString& model) const
+{
+    return m_favoriteModels.contains(FavoritesService::entryFor(brand, model));
+}
+
+QCoro::Task<> MainScreenState::toggleFavorite(QString brand, QString model)
+{
+    const bool wasFavorite = isFavorite(brand, model);
+    try {
+        m_favoriteModels = FavoritesService(m_platform.preferences())
+                               .toggleFavorite(FavoritesService::entryFor(brand, model));
+        emit changed();
+        if (!stillShown())
+            co_return;
+        const AppLocalizations& l10n = m_view.localizations();
+        if (wasFavorite) {
+            m_view.showTopBanner(l10n.favoriteRemovedBanner(brand, model), TopBannerVariant::info,
+                                 std::chrono::seconds(2));
+        } else {
+            m_view.showTopBanner(l10n.favoriteAddedBanner(brand, model), TopBannerVariant::success,
+                                 std::chrono::seconds(2));
+        }
+    } catch (const std::exception& error) {
+        debugLog(QStringLiteral("切换收藏状态失败: ") + errorText(error));
+        if (stillShown()) {
+            m_view.showTopBanner(m_view.localizations().operationFailedRetry(),
+                                 TopBannerVariant::error, std::chrono::seconds(2));
+        }
+    }
+}
+
+// ---- The processing run ----
+
+QCoro::Task<> MainScreenState::processFiles()
+{
+    // One run at a time, counted from the request: a second start while the first is still
+    // checking (for example during converter detection) does nothing.
+    if (m_runRequested)
+        co_return;
+    m_runRequested = true;
+    QPointer<MainScreenState> self(this);
+    struct ReleaseRun {
+        QPointer<MainScreenState> state;
+        ~ReleaseRun()
+        {
+            if (state)
+                state->m_runRequested = false;
+        }
+    } releaseRun{self};
+
+    if (m_files.isEmpty()) {
+        m_view.showTopBanner(m_view.localizations().noFileSelected(), TopBannerVariant::info,
+                             std::chrono::seconds(2));
+        co_return;
+    }
+    for (const FileModel& file : m_files) {
+        if (!file.hasValidCameraSettings(m_globalBrand, m_globalModel)) {
+            m_view.showTopBanner(
+                QStringLiteral("请为所有文件选择相机品牌和型号（可用全局或单文件自定义）"),
+                TopBannerVariant::warning, std::chrono::seconds(3));
+            co_return;
+        }
+    }
+    const bool needsConverter = std::any_of(m_files.begin(), m_files.end(), [](const FileModel& f) {
+        return f.extension().toLower() != u"dng";
+    });
+    if (needsConverter) {
+        // Detection never throws: a detection that failed comes back as unknown.
+        const DngConverterDetectResult detection = m_services.dngConverterResolver.detect();
+        if (detection.status != DngConverterStatus::available) {
+            if (!stillShown())
+                co_return;
+            m_view.showDngInstallDialog();
+            m_view.showTopBanner(m_view.localizations().dngConverterNotDetected(),
+                                 TopBannerVariant::warning, std::chrono::seconds(3));
+            co_return;
+        }
+    }
+
+    m_isProcessing = true;
+    m_fileProgress.clear();
+    emit changed();
+    if (stillShown()) {
+        try {
+            m_view.showTopBanner(QStringLiteral("开始处理 %1 个文件…").arg(m_files.size()),
+                                 TopBannerVariant::info, std::chrono::seconds(2));
+            const std::optional<QString> brand =
+                m_globalBrand.isEmpty() ? std::nullopt : std::optional(m_globalBrand);
+            const std::optional<QString> model =
+                m_globalModel.isEmpty() ? std::nullopt : std::optional(m_globalModel);
+            FileService::FileProgressCallback onFileProgress =
+                [self](const FileModel& file, const FileProgress& progress) {
+                    if (!self || !self->stillShown())
+                        return;
+                    self->m_fileProgress.insert(file.path(), progress);
+                    emit self->changed();
+                };
+            // The call is made outside the co_await: GCC 12 destroys temporaries created
+            // inside a co_await expression (here the callbacks) twice.
+            auto run = m_fileService.processFilesPipeline(
+                m_files, m_concurrency, brand, model, [](const QString& line) { debugLog(line); },
+                [](int, int) {}, std::move(onFileProgress), m_concurrency);
+            const QList<ProcessResult> results = co_await std::move(run);
+            if (self && stillShown()) {
+                const auto succeeded =
+                    std::count_if(results.begin(), results.end(),
+                                  [](const ProcessResult& result) { return result.success; });
+                m_view.showTopBanner(QStringLiteral("处理完成：成功 %1/%2 个文件")
+                                         .arg(succeeded)
+                                         .arg(results.size()),
+                                     succeeded == results.size() ? TopBannerVariant::success
+                                                                 : TopBannerVariant::warning,
+                                     std::chrono::seconds(3));
+            }
+        } catch (const std::exception& error) {
+            if (self && stillShown()) {
+                m_view.showTopBanner(QStringLiteral("处理失败：") + errorText(error),
+                                     TopBannerVariant::error, std::chrono::seconds(3));
+            }
+        }
+    }
+    // Cleared on every path, so the start button always comes back.
+    if (self) {
+        m_isProcessing = false;
+        emit changed();
+    }
+}
+
+} // namespace velto

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "models/camera_database.h"
+#include "models/file_model.h"
+#include "models/process_status.h"
+#include "platform/platform.h"
+#include "screens/main_screen_view.h"
+#include "services/core_services.h"
+#include "services/dng_converter_resolver.h"
+#include "services/favorites_service.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+#ifndef Q_MOC_RUN
+#include <QCoroTask>
+#endif
+
+namespace velto {
+
+// The main screen's shared state and the commands of the file workflow: picking files and
+// reading their EXIF summaries, choosing cameras, favourites and the processing run. It
+// holds no widgets: pages render it and call its commands, and it reaches them only
+// through MainScreenView. Every change emits changed().
+class MainScreenState : public QObject {
+    Q_OBJECT
+
+public:
+    // At most this many EXIF reads run at once, whatever the number of picks.
+    static constexpr int kExifReaders = 4;
+
+    MainScreenState(Platform& platform, CoreServices& services, MainScreenView& view,
+                    QObject* parent = nullptr);
+
+    // Start-up work, started without waiting for it.
+    void initState();
+
+    // Commands.
+    QCoro::Task<> selectFiles();
+    QCoro::Task<> processFiles();
+    void applyGlobalToAll();
+    void removeFile(int index);
+    void clearFiles();
+    void setConcurrency(int concurrency);
+    void setGlobalCamera(const QString& brand, const QString& model);
+    // This file's own camera, chosen now; unknown paths are ignored.
+    void setFileCamera(const QString& path, const QString& brand, const QString& model);
+    QCoro::Task<> toggleFavorite(QString brand, QString model);
+    bool isFavorite(const QString& brand, const QString& model) const;
+
+    // The 42 extensions the file dialog offers.
+    static const QStringList& rawAllowedExtensions();
+
+    // State.
+    const QList<FileModel>& files() const { return m_files; }
+    bool isProcessing() const { return m_isProcessing; }
+    const QHash<QString, FileProgress>& fileProgress() const { return m_fileProgress; }
+    int concurrency() const { return m_concurrency; }
+    bool isLoading() const { return m_isLoading; }
+    int loadedCount() const { return m_loadedCount; }
+    int totalCount() const { return m_totalCount; }
+    const QString& globalBrand() const { return m_globalBrand; }
+    const QString& globalModel() const { return m_globalModel; }
+    const QString& searchQuery() const { return m_searchQuery; }
+    bool isSearching() const { return m_isSearching; }
+    const QList<CameraDatabase::BrandEntry>& filteredBrands() const { return m_filteredBrands; }
+    bool showFavorites() const { return m_showFavorites; }
+    const QStringList& favoriteModels() const { return m_favoriteModels; }
+    DngConverterStatus dngStatus() const { return m_dngStatus; }
+    const std::optional<QString>& dngPath() const { return m_dngPath; }
+    const std::optional<QString>& dngVersion() const { return m_dngVersion; }
+    const std::optional<QString>& errorMessage() const { return m_errorMessage; }
+    const std::optional<QString>& mirrorUrl() const { return m_mirrorUrl; }
+    bool installDialogShown() const { return m_installDialogShown; }
+
+signals:
+    void changed();
+
+private:
+    void initializeDefaultDirectory();
+    std::optional<QString> getDefaultDirectory() const;
+    void loadFavoriteModels();
+    void enterDefaultDirectory(const QString& logPrefix);
+    void startExifReaders();
+    QCoro::Task<> exifWorker();
+    void countFinishedRead();
+    bool stillShown() const;
+
+    Platform& m_platform;
+    CoreServices& m_services;
+    MainScreenView& m_view;
+
+    QList<FileModel> m_files;
+    bool m_isProcessing = false;
+    QHash<QString, FileProgress> m_fileProgress;
+    int m_concurrency = 4;
+    bool m_isLoading = false;
+    int m_loadedCount = 0;
+    int m_totalCount = 0;
+    QString m_globalBrand;
+    QString m_globalModel;
+    QString m_searchQuery;
+    bool m_isSearching = false;
+    QList<CameraDatabase::BrandEntry> m_filteredBrands;
+    bool m_showFavorites = false;
+    QStringList m_favoriteModels;
+    DngConverterStatus m_dngStatus = DngConverterStatus::unknown;
+    std::optional<QString> m_dngPath;
+    std::optional<QString> m_dngVersion;
+    std::optional<QString> m_errorMessage;
+    std::optional<QString> m_mirrorUrl;
+    bool m_installDialogShown = false;
+    FileService& m_fileService;
+
+    // A run is being validated or processed; a second start request is ignored.
+    bool m_runRequested = false;
+    // EXIF reads of every pick share one queue of paths and at most kExifReaders readers;
+    // the loading state lasts until none is outstanding.
+    QStringList m_readQueue;
+    int m_pendingReads = 0;
+    int m_activeReaders = 0;
+};
+
+} // namespace velto
