@@ -53,6 +53,9 @@ public:
     virtual QString noFileSelected() const = 0;
     virtual QString dngConverterNotDetected() const = 0;
     virtual QString operationFailedRetry() const = 0;
+    virtual QString cameraDialogTitleAllFiles() const = 0;
+    virtual QString cannotOpenLink() const = 0;
+    virtual QString dngConverterDetected() const = 0;
 };
 
 class UnsupportedLocaleError : public std::runtime_error {

@@ -102,4 +102,19 @@ QString AppLocalizationsEn::operationFailedRetry() const
     return QStringLiteral("Operation failed, please try again");
 }
 
+QString AppLocalizationsEn::cameraDialogTitleAllFiles() const
+{
+    return QStringLiteral("Select camera brand and model");
+}
+
+QString AppLocalizationsEn::cannotOpenLink() const
+{
+    return QStringLiteral("Cannot open link");
+}
+
+QString AppLocalizationsEn::dngConverterDetected() const
+{
+    return QStringLiteral("Adobe DNG Converter detected");
+}
+
 } // namespace velto

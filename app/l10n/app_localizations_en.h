@@ -28,6 +28,9 @@ public:
     QString noFileSelected() const override;
     QString dngConverterNotDetected() const override;
     QString operationFailedRetry() const override;
+    QString cameraDialogTitleAllFiles() const override;
+    QString cannotOpenLink() const override;
+    QString dngConverterDetected() const override;
 };
 
 } // namespace velto

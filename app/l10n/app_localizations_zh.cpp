@@ -102,6 +102,21 @@ QString AppLocalizationsZh::operationFailedRetry() const
     return QStringLiteral("操作失败，请重试");
 }
 
+QString AppLocalizationsZh::cameraDialogTitleAllFiles() const
+{
+    return QStringLiteral("选择相机品牌和型号");
+}
+
+QString AppLocalizationsZh::cannotOpenLink() const
+{
+    return QStringLiteral("无法打开链接");
+}
+
+QString AppLocalizationsZh::dngConverterDetected() const
+{
+    return QStringLiteral("已检测到 Adobe DNG Converter");
+}
+
 QString AppLocalizationsZhHant::appTitle() const
 {
     return QStringLiteral("EXIF編輯器");
@@ -202,6 +217,21 @@ QString AppLocalizationsZhHant::dngConverterNotDetected() const
 QString AppLocalizationsZhHant::operationFailedRetry() const
 {
     return QStringLiteral("操作失敗，請重試");
+}
+
+QString AppLocalizationsZhHant::cameraDialogTitleAllFiles() const
+{
+    return QStringLiteral("選擇相機品牌與型號");
+}
+
+QString AppLocalizationsZhHant::cannotOpenLink() const
+{
+    return QStringLiteral("無法開啟連結");
+}
+
+QString AppLocalizationsZhHant::dngConverterDetected() const
+{
+    return QStringLiteral("已偵測到 Adobe DNG Converter");
 }
 
 } // namespace velto

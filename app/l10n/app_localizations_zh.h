@@ -28,6 +28,9 @@ public:
     QString noFileSelected() const override;
     QString dngConverterNotDetected() const override;
     QString operationFailedRetry() const override;
+    QString cameraDialogTitleAllFiles() const override;
+    QString cannotOpenLink() const override;
+    QString dngConverterDetected() const override;
 };
 
 // Derives from the Simplified set, as Traditional Chinese is a variant of Chinese, but
@@ -56,6 +59,9 @@ public:
     QString noFileSelected() const override;
     QString dngConverterNotDetected() const override;
     QString operationFailedRetry() const override;
+    QString cameraDialogTitleAllFiles() const override;
+    QString cannotOpenLink() const override;
+    QString dngConverterDetected() const override;
 };
 
 } // namespace velto

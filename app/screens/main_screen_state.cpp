@@ -1,12 +1,14 @@
 #include "screens/main_screen_state.h"
 
 #include "platform/debug_log.h"
+#include "services/exiftool_locator.h"
 #include "services/settings_keys.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSet>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -39,7 +41,10 @@ bool MainScreenState::stillShown() const
 void MainScreenState::initState()
 {
     initializeDefaultDirectory();
+    initializeSearchData();
     loadFavoriteModels();
+    detectDngConverter();
+    loadMirrorUrls();
 }
 
 // ---- Default folder of the file dialog ----
@@ -247,16 +252,169 @@ void MainScreenState::setGlobalCamera(const QString& brand, const QString& model
 
 void MainScreenState::setFileCamera(const QString& path, const QString& brand, const QString& model)
 {
-    for (FileModel& file : m_files) {
-        if (file.path() != path)
-            continue;
-        file = file.copyWith({.cameraSetTime = QDateTime::currentDateTime(),
-                              .customBrand = brand,
-                              .customModel = model,
-                              .useCustomCamera = true});
-        emit changed();
-        return;
+    for (int i = 0; i < m_files.size(); ++i) {
+        if (m_files.at(i).path() == path) {
+            setFileCameraAt(i, brand, model);
+            return;
+        }
     }
+}
+
+void MainScreenState::setFileCameraAt(int index, const QString& brand, const QString& model)
+{
+    if (index < 0 || index >= m_files.size())
+        return;
+    m_files[index] = m_files.at(index).copyWith({.cameraSetTime = QDateTime::currentDateTime(),
+                                                 .customBrand = brand,
+                                                 .customModel = model,
+                                                 .useCustomCamera = true});
+    emit changed();
+}
+
+// ---- The camera selection dialog ----
+
+void MainScreenState::showCameraSelectionDialog(std::optional<int> fileIndex)
+{
+    m_view.showCameraSelectionDialog(std::make_shared<CameraSelectionSession>(*this, fileIndex));
+}
+
+void MainScreenState::initializeSearchData()
+{
+    m_filteredBrands = CameraDatabase::brandModels();
+    emit changed();
+}
+
+void MainScreenState::performSearch(const QString& query)
+{
+    m_searchQuery = query;
+    m_isSearching = !query.isEmpty();
+    m_filteredBrands = CameraDatabase::filterBrands(query);
+    emit changed();
+}
+
+void MainScreenState::clearSearch()
+{
+    m_searchQuery.clear();
+    m_isSearching = false;
+    m_filteredBrands = CameraDatabase::brandModels();
+    emit changed();
+}
+
+void MainScreenState::setShowFavorites(bool show)
+{
+    m_showFavorites = show;
+    emit changed();
+}
+
+// ---- Adobe DNG Converter ----
+
+void MainScreenState::detectDngConverter()
+{
+    try {
+        const DngConverterDetectResult detection = m_services.dngConverterResolver.detect();
+        m_dngStatus = detection.status;
+        m_dngPath = detection.path;
+        m_dngVersion = detection.version;
+        // Detection reports its own failures as unknown, with the reason.
+        if (detection.error)
+            m_errorMessage = m_view.localizations().dngDetectFailed(*detection.error);
+        emit changed();
+        if (stillShown() && detection.status == DngConverterStatus::unavailable &&
+            !m_installDialogShown) {
+            m_installDialogShown = true;
+            emit changed();
+            m_view.showDngInstallDialog();
+        }
+    } catch (const std::exception& error) {
+        m_errorMessage = m_view.localizations().dngDetectFailed(errorText(error));
+        emit changed();
+    }
+}
+
+QString MainScreenState::converterExecutableFor(const QString& chosenPath)
+{
+    if (chosenPath.endsWith(QStringLiteral(".app")))
+        return chosenPath + DngConverterResolver::kExecutableInBundle;
+    if (chosenPath.endsWith(QStringLiteral("/Contents/MacOS")))
+        return chosenPath + QStringLiteral("/Adobe DNG Converter");
+    return chosenPath;
+}
+
+QCoro::Task<> MainScreenState::selectDngConverterPath()
+{
+    QPointer<MainScreenState> self(this);
+    try {
+        const std::optional<QString> chosen =
+            co_await m_platform.fileDialog().pickDirectory(std::nullopt);
+        if (!self || !chosen)
+            co_return;
+        const QString executable = converterExecutableFor(*chosen);
+        if (!fileExistsAt(executable)) {
+            if (stillShown()) {
+                m_view.showTopBanner(
+                    QStringLiteral("所选路径无有效可执行文件，请选择 Adobe DNG Converter.app"),
+                    TopBannerVariant::warning);
+            }
+            co_return;
+        }
+        m_services.dngConverterResolver.setCustomPath(executable);
+        detectDngConverter();
+    } catch (const std::exception& error) {
+        if (self && stillShown()) {
+            m_view.showTopBanner(QStringLiteral("设置路径失败：") + errorText(error),
+                                 TopBannerVariant::error);
+        }
+    }
+}
+
+void MainScreenState::showDngInstallDialog()
+{
+    m_view.showDngInstallDialog();
+}
+
+void MainScreenState::showDownloadGuide()
+{
+    m_view.showDownloadGuide(m_mirrorUrl);
+}
+
+void MainScreenState::loadMirrorUrls()
+{
+    try {
+        m_mirrorUrl = m_platform.preferences()
+                          .getString(settings::kDngMirrorBaidu)
+                          .value_or(settings::kDngMirrorDefault);
+        emit changed();
+    } catch (const std::exception&) {
+    }
+}
+
+QCoro::Task<> MainScreenState::launchExternalUrl(QString url)
+{
+    // Texts are taken now: the language may change while the system opens the link.
+    const AppLocalizations& l10n = m_view.localizations();
+    const QString cannotOpen = l10n.cannotOpenLink();
+    const QString failedPrefix = l10n.openLinkFailed(QString());
+    try {
+        const QUrl parsed(url, QUrl::StrictMode);
+        if (!parsed.isValid() || parsed.scheme().isEmpty())
+            throw std::runtime_error(QStringLiteral("Invalid address: %1").arg(url).toStdString());
+        if (!m_platform.urlOpener().openUrl(parsed) && stillShown()) {
+            m_errorMessage = failedPrefix + cannotOpen;
+            emit changed();
+        }
+    } catch (const std::exception& error) {
+        if (stillShown()) {
+            m_errorMessage = failedPrefix + errorText(error);
+            emit changed();
+        }
+    }
+    co_return;
+}
+
+void MainScreenState::clearErrorMessage()
+{
+    m_errorMessage.reset();
+    emit changed();
 }
 
 // ---- Favourites ----

@@ -4,6 +4,7 @@
 #include "models/file_model.h"
 #include "models/process_status.h"
 #include "platform/platform.h"
+#include "screens/camera_selection_session.h"
 #include "screens/main_screen_view.h"
 #include "services/core_services.h"
 #include "services/dng_converter_resolver.h"
@@ -48,8 +49,30 @@ public:
     void clearFiles();
     void setConcurrency(int concurrency);
     void setGlobalCamera(const QString& brand, const QString& model);
-    // This file's own camera, chosen now; unknown paths are ignored.
+    // This file's own camera, chosen now; unknown paths and indexes are ignored.
     void setFileCamera(const QString& path, const QString& brand, const QString& model);
+    void setFileCameraAt(int index, const QString& brand, const QString& model);
+
+    // The camera selection dialog, for one file (an index in the list) or for all files.
+    void showCameraSelectionDialog(std::optional<int> fileIndex = std::nullopt);
+    void initializeSearchData();
+    void performSearch(const QString& query);
+    void clearSearch();
+    void setShowFavorites(bool show);
+
+    // Adobe DNG Converter.
+    void detectDngConverter();
+    QCoro::Task<> selectDngConverterPath();
+    void showDngInstallDialog();
+    void showDownloadGuide();
+    void loadMirrorUrls();
+    QCoro::Task<> launchExternalUrl(QString url);
+    void clearErrorMessage();
+    // The executable inside a chosen ".app" bundle or ".../Contents/MacOS" folder; any
+    // other path unchanged.
+    static QString converterExecutableFor(const QString& chosenPath);
+
+    MainScreenView& view() const { return m_view; }
     QCoro::Task<> toggleFavorite(QString brand, QString model);
     bool isFavorite(const QString& brand, const QString& model) const;
 

@@ -6,8 +6,12 @@
 #include <QString>
 
 #include <chrono>
+#include <memory>
+#include <optional>
 
 namespace velto {
+
+class CameraSelectionSession;
 
 // What the main screen's controller needs from the widgets that show it.
 class MainScreenView {
@@ -24,6 +28,11 @@ public:
                                std::chrono::milliseconds duration = kDefaultBannerDuration) = 0;
     // Opens the Adobe DNG Converter install dialog; returns at once.
     virtual void showDngInstallDialog() = 0;
+    // Opens the converter download guide with the mirror link (absent or empty: none);
+    // returns at once.
+    virtual void showDownloadGuide(const std::optional<QString>& mirrorUrl) = 0;
+    // Opens the camera selection dialog for one opening; returns at once.
+    virtual void showCameraSelectionDialog(std::shared_ptr<CameraSelectionSession> session) = 0;
 };
 
 } // namespace velto

@@ -45,9 +45,10 @@ DngConverterDetectResult DngConverterResolver::detect()
             return availableAt(candidate);
         if (const auto scanned = scanForDngConverter(); scanned && fileExistsAt(*scanned))
             return availableAt(*scanned);
-        return {DngConverterStatus::unavailable, std::nullopt, std::nullopt};
-    } catch (const std::exception&) {
-        return {DngConverterStatus::unknown, std::nullopt, std::nullopt};
+        return {DngConverterStatus::unavailable, std::nullopt, std::nullopt, std::nullopt};
+    } catch (const std::exception& error) {
+        return {DngConverterStatus::unknown, std::nullopt, std::nullopt,
+                QString::fromUtf8(error.what())};
     }
 }
 
@@ -57,7 +58,7 @@ DngConverterDetectResult DngConverterResolver::availableAt(const QString& path)
     m_store.setString(settings::kDngConverterPath, path);
     if (version)
         m_store.setString(settings::kDngConverterVersion, *version);
-    return {DngConverterStatus::available, path, version};
+    return {DngConverterStatus::available, path, version, std::nullopt};
 }
 
 std::optional<QString> DngConverterResolver::envPath() const

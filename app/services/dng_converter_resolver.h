@@ -17,6 +17,8 @@ struct DngConverterDetectResult {
     std::optional<QString> path;
     // The converter's short version from its bundle; may be absent even when available.
     std::optional<QString> version;
+    // Why detection failed; set exactly when unknown.
+    std::optional<QString> error;
 
     friend bool operator==(const DngConverterDetectResult&,
                            const DngConverterDetectResult&) = default;

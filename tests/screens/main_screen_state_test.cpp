@@ -348,5 +348,112 @@ TEST_F(MainScreenStateTest, FavouritesToggleWithTheirBanners)
     EXPECT_TRUE(m_state->favoriteModels().isEmpty());
 }
 
+// ---- Adobe DNG Converter ----
+
+TEST(ConverterPath, ABundleOrItsMacOsFolderLeadsToTheExecutable)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/Applications/Adobe DNG Converter.app",
+         "/Applications/Adobe DNG Converter.app/Contents/MacOS/Adobe DNG Converter"},
+        {"/Applications/Adobe DNG Converter.app/Contents/MacOS",
+         "/Applications/Adobe DNG Converter.app/Contents/MacOS/Adobe DNG Converter"},
+        {"/Users/me/Tools/Other.app",
+         "/Users/me/Tools/Other.app/Contents/MacOS/Adobe DNG Converter"},
+        {"/opt/dng/bin", "/opt/dng/bin"},
+        {"/Applications/Adobe DNG Converter.app/", "/Applications/Adobe DNG Converter.app/"},
+    };
+    for (const auto& [chosen, executable] : cases)
+        EXPECT_EQ(MainScreenState::converterExecutableFor(chosen), executable) << chosen;
+}
+
+TEST_F(MainScreenStateTest, DetectionOpensTheInstallDialogOnceInTheScreensLife)
+{
+    m_state->initState();
+    EXPECT_EQ(m_state->dngStatus(), DngConverterStatus::unavailable);
+    EXPECT_EQ(m_view.installDialogs, 1);
+    EXPECT_TRUE(m_state->installDialogShown());
+    m_state->detectDngConverter();
+    EXPECT_EQ(m_view.installDialogs, 1);
+
+    installConverter();
+    m_state->detectDngConverter();
+    EXPECT_EQ(m_state->dngStatus(), DngConverterStatus::available);
+    EXPECT_EQ(m_state->dngPath(), path("converter"));
+}
+
+TEST_F(MainScreenStateTest, AFailedDetectionIsStoredAsTheErrorMessage)
+{
+    m_store().failing = true;
+    m_state->detectDngConverter();
+    EXPECT_EQ(m_state->dngStatus(), DngConverterStatus::unknown);
+    EXPECT_EQ(m_state->errorMessage(), "Detection failed: preference store unavailable");
+    EXPECT_EQ(m_view.installDialogs, 0);
+}
+
+TEST_F(MainScreenStateTest, ChoosingTheConverterStoresItsExecutable)
+{
+    const QString bundle = path("Apps/Adobe DNG Converter.app");
+    QDir().mkpath(bundle + "/Contents/MacOS");
+    writeScript("Apps/Adobe DNG Converter.app/Contents/MacOS/Adobe DNG Converter", "exit 0\n");
+
+    // Cancelled: nothing happens.
+    waitForTask(m_state->selectDngConverterPath());
+    EXPECT_TRUE(m_view.banners.isEmpty());
+
+    // A folder without the executable.
+    m_platform.fileDialog->nextDirectory = path("Apps");
+    waitForTask(m_state->selectDngConverterPath());
+    EXPECT_EQ(m_view.banners,
+              QList<ShownBanner>({{"所选路径无有效可执行文件，请选择 Adobe DNG Converter.app",
+                                   TopBannerVariant::warning, seconds(2)}}));
+    EXPECT_FALSE(m_store().values.contains(settings::kDngConverterPath));
+
+    m_platform.fileDialog->nextDirectory = bundle + "/Contents/MacOS";
+    waitForTask(m_state->selectDngConverterPath());
+    const QString executable = bundle + "/Contents/MacOS/Adobe DNG Converter";
+    EXPECT_EQ(m_store().values.value(settings::kDngConverterPath).toString(), executable);
+    EXPECT_EQ(m_state->dngStatus(), DngConverterStatus::available);
+    EXPECT_EQ(m_state->dngPath(), executable);
+    EXPECT_EQ(m_platform.fileDialog->directoryRequests.last(), std::nullopt);
+
+    // A store that cannot be written gives the error banner.
+    m_store().failing = true;
+    m_platform.fileDialog->nextDirectory = bundle;
+    waitForTask(m_state->selectDngConverterPath());
+    EXPECT_EQ(m_view.banners.last(), (ShownBanner{"设置路径失败：preference store unavailable",
+                                                  TopBannerVariant::error, seconds(2)}));
+}
+
+TEST_F(MainScreenStateTest, TheMirrorLinkIsReadOnceWithAnEmptyDefault)
+{
+    m_state->loadMirrorUrls();
+    EXPECT_EQ(m_state->mirrorUrl(), "");
+    m_store().values.insert(settings::kDngMirrorBaidu, QString("https://example.org/share?pwd=1"));
+    m_state->loadMirrorUrls();
+    m_state->showDownloadGuide();
+    EXPECT_EQ(m_view.downloadGuides.last(), "https://example.org/share?pwd=1");
+}
+
+TEST_F(MainScreenStateTest, ALinkThatCannotBeOpenedIsStoredAsTheErrorMessage)
+{
+    waitForTask(m_state->launchExternalUrl("https://helpx.adobe.com/cn/camera-raw/using/"
+                                           "adobe-dng-converter.html"));
+    EXPECT_EQ(m_platform.urlOpener->opened.size(), 1);
+    EXPECT_EQ(m_state->errorMessage(), std::nullopt);
+
+    m_platform.urlOpener->canOpen = false;
+    waitForTask(m_state->launchExternalUrl("https://example.org/"));
+    EXPECT_EQ(m_state->errorMessage(), "Open link failed: Cannot open link");
+
+    m_platform.urlOpener->failure = "no browser";
+    waitForTask(m_state->launchExternalUrl("https://example.org/"));
+    EXPECT_EQ(m_state->errorMessage(), "Open link failed: no browser");
+
+    m_platform.urlOpener->failure.reset();
+    waitForTask(m_state->launchExternalUrl("not a link"));
+    EXPECT_TRUE(m_state->errorMessage()->startsWith("Open link failed: Invalid address"));
+    EXPECT_TRUE(m_view.banners.isEmpty()) << "link failures show no banner";
+}
+
 } // namespace
 } // namespace velto

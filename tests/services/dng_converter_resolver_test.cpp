@@ -245,6 +245,7 @@ TEST_P(DngConverterResolverTest, DetectsTheCurrentPathThenScans)
     EXPECT_EQ(result.status, c.status);
     EXPECT_EQ(result.path, c.path ? std::optional(folder.at(c.path)) : std::nullopt);
     EXPECT_EQ(result.version, c.version ? std::optional(QString(c.version)) : std::nullopt);
+    EXPECT_EQ(result.error.has_value(), c.status == DngConverterStatus::unknown);
     store.failing = false;
     if (c.storedAfter) {
         EXPECT_EQ(store.values.value(settings::kDngConverterPath).toString(),
@@ -285,8 +286,9 @@ TEST(DngConverterResolver, AConverterRemovedAfterDetectionIsUnavailableAndStaysS
     EXPECT_EQ(resolver.detect().status, DngConverterStatus::available);
 
     ASSERT_TRUE(QFile::remove(folder.at(kDefault)));
-    EXPECT_EQ(resolver.detect(), (DngConverterDetectResult{DngConverterStatus::unavailable,
-                                                           std::nullopt, std::nullopt}));
+    EXPECT_EQ(resolver.detect(),
+              (DngConverterDetectResult{DngConverterStatus::unavailable, std::nullopt, std::nullopt,
+                                        std::nullopt}));
     EXPECT_EQ(store.values.value(settings::kDngConverterPath).toString(), folder.at(kDefault));
     EXPECT_EQ(resolver.getCurrentPath(), folder.at(kDefault));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "l10n/app_localizations.h"
+#include "screens/camera_selection_session.h"
 #include "screens/main_screen_view.h"
 
 #include <QList>
@@ -28,6 +29,14 @@ public:
         banners.append({message, variant, duration});
     }
     void showDngInstallDialog() override { ++installDialogs; }
+    void showDownloadGuide(const std::optional<QString>& mirrorUrl) override
+    {
+        downloadGuides << mirrorUrl;
+    }
+    void showCameraSelectionDialog(std::shared_ptr<CameraSelectionSession> session) override
+    {
+        cameraDialog = std::move(session);
+    }
 
     QStringList messagesShown() const
     {
@@ -41,6 +50,8 @@ public:
     std::unique_ptr<AppLocalizations> messages = lookupAppLocalizations(AppLocale("en"));
     QList<ShownBanner> banners;
     int installDialogs = 0;
+    QList<std::optional<QString>> downloadGuides;
+    std::shared_ptr<CameraSelectionSession> cameraDialog;
 };
 
 } // namespace velto::testing

@@ -1,0 +1,185 @@
+#include "screens/camera_selection_session.h"
+
+#include "screens/main_screen_state.h"
+#include "services/favorites_service.h"
+
+namespace velto {
+
+CameraSelectionSession::CameraSelectionSession(MainScreenState& state, std::optional<int> fileIndex)
+    : m_state(state), m_fileIndex(fileIndex)
+{
+    const QList<FileModel>& files = state.files();
+    if (fileIndex && *fileIndex >= 0 && *fileIndex < files.size())
+        m_file = files.at(*fileIndex);
+    const AppLocalizations& l10n = state.view().localizations();
+    m_title =
+        m_file ? l10n.cameraDialogTitleForFile(m_file->name()) : l10n.cameraDialogTitleAllFiles();
+
+    if (m_file) {
+        tryInitFromExif(*m_file);
+        // A camera already chosen for the file wins over its EXIF data.
+        if (m_file->useCustomCamera()) {
+            if (m_file->customBrand())
+                m_selectedBrand = *m_file->customBrand();
+            if (m_file->customModel())
+                m_selectedModel = *m_file->customModel();
+        }
+    }
+    fillEmpty(state.globalBrand(), state.globalModel());
+    if ((m_selectedBrand.isEmpty() || m_selectedModel.isEmpty()) &&
+        !state.favoriteModels().isEmpty()) {
+        const QString& first = state.favoriteModels().first();
+        const qsizetype space = first.indexOf(u' ');
+        if (space > 0) {
+            const QString brand = first.left(space);
+            const QString model = first.mid(space + 1);
+            if (CameraDatabase::modelsOf(brand).contains(model))
+                fillEmpty(brand, model);
+        }
+    }
+    if (m_selectedBrand.isEmpty() || m_selectedModel.isEmpty()) {
+        const CameraModel popular = CameraDatabase::getPopularModels().first();
+        fillEmpty(popular.brand, popular.displayName);
+    }
+}
+
+void CameraSelectionSession::fillEmpty(const QString& brand, const QString& model)
+{
+    if (m_selectedBrand.isEmpty())
+        m_selectedBrand = brand;
+    if (m_selectedModel.isEmpty())
+        m_selectedModel = model;
+}
+
+std::optional<QString>
+CameraSelectionSession::findDisplayByExifModel(const std::optional<QString>& exifModel)
+{
+    if (!exifModel || exifModel->isEmpty())
+        return std::nullopt;
+    const QString wanted = exifModel->toLower();
+    for (const auto& [display, exif] : CameraDatabase::exifModelMap()) {
+        if (exif.toLower() == wanted)
+            return display;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> CameraSelectionSession::findBrandByDisplayName(const QString& displayName)
+{
+    for (const auto& entry : CameraDatabase::brandModels()) {
+        if (entry.models.contains(displayName))
+            return entry.brand;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> CameraSelectionSession::findBrandByMake(const std::optional<QString>& make)
+{
+    if (!make || make->isEmpty())
+        return std::nullopt;
+    const QString wanted = make->toLower();
+    for (const auto& [brand, brandMake] : CameraDatabase::brandMakes()) {
+        if (brandMake.toLower() == wanted)
+            return brand;
+    }
+    return std::nullopt;
+}
+
+void CameraSelectionSession::tryInitFromExif(const FileModel& file)
+{
+    if (const auto display = findDisplayByExifModel(file.exifModel())) {
+        if (const auto brand = findBrandByDisplayName(*display)) {
+            m_selectedBrand = *brand;
+            m_selectedModel = *display;
+            return;
+        }
+    }
+    const auto brand = findBrandByMake(file.exifMake());
+    if (!brand)
+        return;
+    m_selectedBrand = *brand;
+    if (!file.exifModel())
+        return;
+    const QString wanted = file.exifModel()->toLower();
+    for (const QString& model : CameraDatabase::modelsOf(*brand)) {
+        if (CameraDatabase::getExifModel(model).toLower() == wanted) {
+            m_selectedModel = model;
+            return;
+        }
+    }
+}
+
+QList<CameraDatabase::BrandEntry> CameraSelectionSession::brandTable() const
+{
+    return m_state.isSearching() ? m_state.filteredBrands() : CameraDatabase::brandModels();
+}
+
+QStringList CameraSelectionSession::modelsOfSelectedBrand() const
+{
+    for (const auto& entry : brandTable()) {
+        if (entry.brand == m_selectedBrand)
+            return entry.models;
+    }
+    return {};
+}
+
+void CameraSelectionSession::searchChanged(const QString& text)
+{
+    m_state.performSearch(text);
+    if (m_state.showFavorites())
+        return;
+    const QList<CameraDatabase::BrandEntry> table = brandTable();
+    const auto listed = std::find_if(table.begin(), table.end(), [&](const auto& entry) {
+        return entry.brand == m_selectedBrand;
+    });
+    if (listed == table.end()) {
+        m_selectedBrand = table.isEmpty() ? QString() : table.first().brand;
+        m_selectedModel.clear();
+    } else if (!m_selectedModel.isEmpty() && !listed->models.contains(m_selectedModel)) {
+        m_selectedModel.clear();
+    }
+}
+
+void CameraSelectionSession::clearSearch()
+{
+    m_state.clearSearch();
+}
+
+void CameraSelectionSession::showFavorites()
+{
+    m_state.setShowFavorites(true);
+    m_selectedBrand.clear();
+    m_selectedModel.clear();
+}
+
+void CameraSelectionSession::selectBrand(const QString& brand)
+{
+    m_state.setShowFavorites(false);
+    m_selectedBrand = brand;
+    m_selectedModel.clear();
+}
+
+void CameraSelectionSession::selectModel(const QString& model)
+{
+    m_selectedModel = model;
+}
+
+void CameraSelectionSession::selectFavorite(const QString& entry)
+{
+    // The brand is the first piece, the model the rest.
+    const auto [brand, model] = FavoritesService::splitEntry(entry);
+    m_selectedBrand = brand;
+    m_selectedModel = model;
+}
+
+void CameraSelectionSession::confirm()
+{
+    if (!canConfirm())
+        return;
+    if (m_fileIndex && *m_fileIndex >= 0 && *m_fileIndex < m_state.files().size())
+        m_state.setFileCameraAt(*m_fileIndex, m_selectedBrand, m_selectedModel);
+    else
+        m_state.setGlobalCamera(m_selectedBrand, m_selectedModel);
+}
+
+} // namespace velto
