@@ -5,9 +5,11 @@
 #include "l10n/localization_scope.h"
 #include "l10n/qt_translations.h"
 #include "platform/debug_log.h"
-#include "screens/placeholder_page.h"
+#include "screens/main_screen.h"
 #include "services/app_settings.h"
+#include "styles/app_theme.h"
 
+#include <QApplication>
 #include <QLocale>
 #include <QMainWindow>
 #include <QTimer>
@@ -36,9 +38,18 @@ VeltoStudioApp::VeltoStudioApp(Platform& platform, QMainWindow& window,
       m_qtTranslations(std::make_unique<QtTranslations>())
 {
     rebuild();
-    window.setCentralWidget(new PlaceholderPage(
-        platform, [this](std::optional<AppLocale> locale) { setLocale(std::move(locale)); },
-        &window));
+    PreferenceStore* store = nullptr;
+    try {
+        store = &platform.preferences();
+    } catch (const std::exception&) {
+        // Without a store every setting reads as failed; the app still runs on defaults.
+        m_missingStore = std::make_unique<UnavailablePreferenceStore>();
+        store = m_missingStore.get();
+    }
+    m_services = std::make_unique<CoreServices>(*store);
+    window.setCentralWidget(new MainScreen(
+        platform, *m_services,
+        [this](std::optional<AppLocale> locale) { setLocale(std::move(locale)); }, &window));
     QTimer::singleShot(0, this, &VeltoStudioApp::initLocale);
 }
 
@@ -88,6 +99,8 @@ void VeltoStudioApp::rebuild()
 
 VeltoStudioApp* runApp(Platform& platform, QMainWindow& window, SystemLanguages systemLanguages)
 {
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        AppTheme::applyLight(*application);
     try {
         WindowGeometry& geometry = platform.windowGeometry();
         geometry.setTitle(kWindowTitle);

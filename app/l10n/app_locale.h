@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+#include <optional>
+
 namespace velto {
 
 // A language with an optional script and region, as the system reports preferred
@@ -34,5 +37,8 @@ private:
     QString m_scriptCode;
     QString m_countryCode;
 };
+
+// The application root's callback for a language choice; none follows the system.
+using LocaleChanged = std::function<void(std::optional<class AppLocale>)>;
 
 } // namespace velto

@@ -56,6 +56,25 @@ public:
     virtual QString cameraDialogTitleAllFiles() const = 0;
     virtual QString cannotOpenLink() const = 0;
     virtual QString dngConverterDetected() const = 0;
+    virtual QString navCameraProfileMatching() const = 0;
+    virtual QString navSettings() const = 0;
+    virtual QString navSupport() const = 0;
+    virtual QString navFeedback() const = 0;
+    virtual QString navAbout() const = 0;
+    virtual QString fileSelectionTitle() const = 0;
+    virtual QString fileSelectionSubtitle() const = 0;
+    virtual QString selectPhotosButton() const = 0;
+    virtual QString supportedFormatsHeading() const = 0;
+    virtual QString supportedFormatsText() const = 0;
+    virtual QString featureDescriptionHeading() const = 0;
+    virtual QString featureDescriptionText() const = 0;
+    virtual QString myOtherApps() const = 0;
+    virtual QString qrScanCaption() const = 0;
+    virtual QString imageLoadFailed() const = 0;
+    virtual QString bannerClose() const = 0;
+    virtual QString promoLumenNotesName() const = 0;
+    virtual QString promoFrameKitName() const = 0;
+    virtual QString promoTrailLogName() const = 0;
 };
 
 class UnsupportedLocaleError : public std::runtime_error {

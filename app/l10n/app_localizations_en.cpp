@@ -117,4 +117,103 @@ QString AppLocalizationsEn::dngConverterDetected() const
     return QStringLiteral("Adobe DNG Converter detected");
 }
 
+QString AppLocalizationsEn::navCameraProfileMatching() const
+{
+    return QStringLiteral("Camera Profile Matching");
+}
+
+QString AppLocalizationsEn::navSettings() const
+{
+    return QStringLiteral("Settings");
+}
+
+QString AppLocalizationsEn::navSupport() const
+{
+    return QStringLiteral("Support & Sponsorship");
+}
+
+QString AppLocalizationsEn::navFeedback() const
+{
+    return QStringLiteral("Feedback");
+}
+
+QString AppLocalizationsEn::navAbout() const
+{
+    return QStringLiteral("About");
+}
+
+QString AppLocalizationsEn::fileSelectionTitle() const
+{
+    return QStringLiteral("Camera Profile Matching");
+}
+
+QString AppLocalizationsEn::fileSelectionSubtitle() const
+{
+    return QStringLiteral("Modify EXIF camera info to get target camera color profiles");
+}
+
+QString AppLocalizationsEn::selectPhotosButton() const
+{
+    return QStringLiteral("Select Photos (RAW/DNG)");
+}
+
+QString AppLocalizationsEn::supportedFormatsHeading() const
+{
+    return QStringLiteral("Supported Formats");
+}
+
+QString AppLocalizationsEn::supportedFormatsText() const
+{
+    return QStringLiteral("Supports common camera RAW formats (e.g., CR2/CR3, NEF, RAF, ARW, ORF, "
+                          "RW2). Non-DNG files require Adobe DNG Converter to convert to DNG "
+                          "before processing. Output is _modified.dng.");
+}
+
+QString AppLocalizationsEn::featureDescriptionHeading() const
+{
+    return QStringLiteral("Feature Description");
+}
+
+QString AppLocalizationsEn::featureDescriptionText() const
+{
+    return QStringLiteral(
+        "Modifies the RAW EXIF camera model so ACR/Lightroom applies target camera profiles; "
+        "supports batch processing without changing shooting parameters.");
+}
+
+QString AppLocalizationsEn::myOtherApps() const
+{
+    return QStringLiteral("My Other Apps");
+}
+
+QString AppLocalizationsEn::qrScanCaption() const
+{
+    return QStringLiteral("Scan the QR code to download the app");
+}
+
+QString AppLocalizationsEn::imageLoadFailed() const
+{
+    return QStringLiteral("Image failed to load");
+}
+
+QString AppLocalizationsEn::bannerClose() const
+{
+    return QStringLiteral("Close");
+}
+
+QString AppLocalizationsEn::promoLumenNotesName() const
+{
+    return QStringLiteral("Lumen Notes");
+}
+
+QString AppLocalizationsEn::promoFrameKitName() const
+{
+    return QStringLiteral("Frame Kit");
+}
+
+QString AppLocalizationsEn::promoTrailLogName() const
+{
+    return QStringLiteral("Trail Log");
+}
+
 } // namespace velto

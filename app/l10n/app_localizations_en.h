@@ -31,6 +31,25 @@ public:
     QString cameraDialogTitleAllFiles() const override;
     QString cannotOpenLink() const override;
     QString dngConverterDetected() const override;
+    QString navCameraProfileMatching() const override;
+    QString navSettings() const override;
+    QString navSupport() const override;
+    QString navFeedback() const override;
+    QString navAbout() const override;
+    QString fileSelectionTitle() const override;
+    QString fileSelectionSubtitle() const override;
+    QString selectPhotosButton() const override;
+    QString supportedFormatsHeading() const override;
+    QString supportedFormatsText() const override;
+    QString featureDescriptionHeading() const override;
+    QString featureDescriptionText() const override;
+    QString myOtherApps() const override;
+    QString qrScanCaption() const override;
+    QString imageLoadFailed() const override;
+    QString bannerClose() const override;
+    QString promoLumenNotesName() const override;
+    QString promoFrameKitName() const override;
+    QString promoTrailLogName() const override;
 };
 
 } // namespace velto

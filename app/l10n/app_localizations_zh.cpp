@@ -117,6 +117,104 @@ QString AppLocalizationsZh::dngConverterDetected() const
     return QStringLiteral("已检测到 Adobe DNG Converter");
 }
 
+QString AppLocalizationsZh::navCameraProfileMatching() const
+{
+    return QStringLiteral("相机色彩匹配");
+}
+
+QString AppLocalizationsZh::navSettings() const
+{
+    return QStringLiteral("设置");
+}
+
+QString AppLocalizationsZh::navSupport() const
+{
+    return QStringLiteral("赞赏与支持");
+}
+
+QString AppLocalizationsZh::navFeedback() const
+{
+    return QStringLiteral("交流反馈");
+}
+
+QString AppLocalizationsZh::navAbout() const
+{
+    return QStringLiteral("关于");
+}
+
+QString AppLocalizationsZh::fileSelectionTitle() const
+{
+    return QStringLiteral("相机色彩配置匹配");
+}
+
+QString AppLocalizationsZh::fileSelectionSubtitle() const
+{
+    return QStringLiteral("通过修改 EXIF 相机信息获得目标相机的色彩风格");
+}
+
+QString AppLocalizationsZh::selectPhotosButton() const
+{
+    return QStringLiteral("选择照片（RAW/DNG）");
+}
+
+QString AppLocalizationsZh::supportedFormatsHeading() const
+{
+    return QStringLiteral("支持的格式");
+}
+
+QString AppLocalizationsZh::supportedFormatsText() const
+{
+    return QStringLiteral(
+        "支持常见相机 RAW 格式（如 CR2/CR3、NEF、RAF、ARW、ORF、RW2 等）。非 DNG 文件需借助 Adobe "
+        "DNG Converter 转换为 DNG 后再处理。输出为 _modified.dng。");
+}
+
+QString AppLocalizationsZh::featureDescriptionHeading() const
+{
+    return QStringLiteral("功能说明");
+}
+
+QString AppLocalizationsZh::featureDescriptionText() const
+{
+    return QStringLiteral("通过修改 RAW 的 EXIF 相机型号，以便 ACR/Lightroom "
+                          "应用目标相机配置文件；支持批量处理，不改变拍摄参数。");
+}
+
+QString AppLocalizationsZh::myOtherApps() const
+{
+    return QStringLiteral("我的其它应用");
+}
+
+QString AppLocalizationsZh::qrScanCaption() const
+{
+    return QStringLiteral("扫描二维码下载应用");
+}
+
+QString AppLocalizationsZh::imageLoadFailed() const
+{
+    return QStringLiteral("图片加载失败");
+}
+
+QString AppLocalizationsZh::bannerClose() const
+{
+    return QStringLiteral("关闭");
+}
+
+QString AppLocalizationsZh::promoLumenNotesName() const
+{
+    return QStringLiteral("流明笔记");
+}
+
+QString AppLocalizationsZh::promoFrameKitName() const
+{
+    return QStringLiteral("取景工具箱");
+}
+
+QString AppLocalizationsZh::promoTrailLogName() const
+{
+    return QStringLiteral("行迹记录");
+}
+
 QString AppLocalizationsZhHant::appTitle() const
 {
     return QStringLiteral("EXIF編輯器");
@@ -232,6 +330,103 @@ QString AppLocalizationsZhHant::cannotOpenLink() const
 QString AppLocalizationsZhHant::dngConverterDetected() const
 {
     return QStringLiteral("已偵測到 Adobe DNG Converter");
+}
+
+QString AppLocalizationsZhHant::navCameraProfileMatching() const
+{
+    return QStringLiteral("相機色彩匹配");
+}
+
+QString AppLocalizationsZhHant::navSettings() const
+{
+    return QStringLiteral("設定");
+}
+
+QString AppLocalizationsZhHant::navSupport() const
+{
+    return QStringLiteral("讚賞與支持");
+}
+
+QString AppLocalizationsZhHant::navFeedback() const
+{
+    return QStringLiteral("交流回饋");
+}
+
+QString AppLocalizationsZhHant::navAbout() const
+{
+    return QStringLiteral("關於");
+}
+
+QString AppLocalizationsZhHant::fileSelectionTitle() const
+{
+    return QStringLiteral("相機色彩配置匹配");
+}
+
+QString AppLocalizationsZhHant::fileSelectionSubtitle() const
+{
+    return QStringLiteral("透過修改 EXIF 相機資訊獲得目標相機的色彩風格");
+}
+
+QString AppLocalizationsZhHant::selectPhotosButton() const
+{
+    return QStringLiteral("選擇檔案");
+}
+
+QString AppLocalizationsZhHant::supportedFormatsHeading() const
+{
+    return QStringLiteral("支援的格式");
+}
+
+QString AppLocalizationsZhHant::supportedFormatsText() const
+{
+    return QStringLiteral("支援常見相機 RAW 格式（如 CR2/CR3、NEF、RAF、ARW、ORF、RW2 等）。非 DNG "
+                          "檔需透過 Adobe DNG Converter 轉為 DNG 後再處理。輸出為 _modified.dng。");
+}
+
+QString AppLocalizationsZhHant::featureDescriptionHeading() const
+{
+    return QStringLiteral("功能說明");
+}
+
+QString AppLocalizationsZhHant::featureDescriptionText() const
+{
+    return QStringLiteral("透過修改 RAW 的 EXIF 相機型號，使 ACR/Lightroom "
+                          "套用目標相機設定檔；支援批次處理，不變更拍攝參數。");
+}
+
+QString AppLocalizationsZhHant::myOtherApps() const
+{
+    return QStringLiteral("我的其他應用");
+}
+
+QString AppLocalizationsZhHant::qrScanCaption() const
+{
+    return QStringLiteral("掃描 QR 碼下載應用程式");
+}
+
+QString AppLocalizationsZhHant::imageLoadFailed() const
+{
+    return QStringLiteral("圖片載入失敗");
+}
+
+QString AppLocalizationsZhHant::bannerClose() const
+{
+    return QStringLiteral("關閉");
+}
+
+QString AppLocalizationsZhHant::promoLumenNotesName() const
+{
+    return QStringLiteral("流明筆記");
+}
+
+QString AppLocalizationsZhHant::promoFrameKitName() const
+{
+    return QStringLiteral("取景工具箱");
+}
+
+QString AppLocalizationsZhHant::promoTrailLogName() const
+{
+    return QStringLiteral("行跡記錄");
 }
 
 } // namespace velto

@@ -29,4 +29,20 @@ public:
     virtual void remove(const QString& key) = 0;
 };
 
+// The store when none could be set up: every operation fails.
+class UnavailablePreferenceStore : public PreferenceStore {
+public:
+    std::optional<QString> getString(const QString&) override { fail(); }
+    std::optional<QStringList> getStringList(const QString&) override { fail(); }
+    void setString(const QString&, const QString&) override { fail(); }
+    void setStringList(const QString&, const QStringList&) override { fail(); }
+    void remove(const QString&) override { fail(); }
+
+private:
+    [[noreturn]] static void fail()
+    {
+        throw PreferenceStoreError("The preference store is not available");
+    }
+};
+
 } // namespace velto

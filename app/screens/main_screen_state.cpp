@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QSet>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -25,8 +26,48 @@ QString errorText(const std::exception& error)
 MainScreenState::MainScreenState(Platform& platform, CoreServices& services, MainScreenView& view,
                                  QObject* parent)
     : QObject(parent), m_platform(platform), m_services(services), m_view(view),
-      m_fileService(services.fileService)
+      m_fileService(services.fileService),
+      m_navigationItems{{QStringLiteral("home"), QStringLiteral("相机色彩匹配"), true},
+                        {QStringLiteral("settings"), QStringLiteral("设置"), false},
+                        {QStringLiteral("support"), QStringLiteral("赞赏与支持"), false},
+                        {QStringLiteral("feedback"), QStringLiteral("交流反馈"), false},
+                        {QStringLiteral("about"), QStringLiteral("关于"), false}}
 {}
+
+int MainScreenState::selectedNavigationIndex() const
+{
+    for (int i = 0; i < m_navigationItems.size(); ++i) {
+        if (m_navigationItems.at(i).isSelected)
+            return i;
+    }
+    return 0;
+}
+
+void MainScreenState::tapNavigationItem(int index)
+{
+    if (index < 0 || index >= m_navigationItems.size())
+        return;
+    debugLog(QStringLiteral("Sidebar tapped: index=%1 label=%2")
+                 .arg(index)
+                 .arg(m_navigationItems.at(index).label));
+    // After the next frame, so the tap's own feedback is drawn first.
+    QTimer::singleShot(0, this, [this, index] {
+        if (!stillShown())
+            return;
+        for (int i = 0; i < m_navigationItems.size(); ++i)
+            m_navigationItems[i].isSelected = i == index;
+        emit changed();
+        debugLog(QStringLiteral("Selected index now: %1").arg(selectedNavigationIndex()));
+    });
+}
+
+void MainScreenState::openLinkQuietly(const QString& url)
+{
+    try {
+        m_platform.urlOpener().openUrl(QUrl(url));
+    } catch (const std::exception&) {
+    }
+}
 
 const QStringList& MainScreenState::rawAllowedExtensions()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/modern_sidebar.h"
 #include "models/camera_database.h"
 #include "models/file_model.h"
 #include "models/process_status.h"
@@ -72,6 +73,15 @@ public:
     // other path unchanged.
     static QString converterExecutableFor(const QString& chosenPath);
 
+    // Opens a link; a failure is not reported anywhere (promotional links).
+    void openLinkQuietly(const QString& url);
+
+    // Navigation: the sidebar's entries with their stored (Simplified Chinese) labels.
+    const QList<NavigationItem>& navigationItems() const { return m_navigationItems; }
+    int selectedNavigationIndex() const;
+    // A tap on entry `index`; the page changes right after the next frame.
+    void tapNavigationItem(int index);
+
     MainScreenView& view() const { return m_view; }
     QCoro::Task<> toggleFavorite(QString brand, QString model);
     bool isFavorite(const QString& brand, const QString& model) const;
@@ -139,6 +149,7 @@ private:
     std::optional<QString> m_mirrorUrl;
     bool m_installDialogShown = false;
     FileService& m_fileService;
+    QList<NavigationItem> m_navigationItems;
 
     // A run is being validated or processed; a second start request is ignored.
     bool m_runRequested = false;

@@ -26,10 +26,7 @@ PlaceholderPage::PlaceholderPage(Platform& platform, LocaleChanged onLocaleChang
 {
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("placeholderTitle"));
-    QFont titleFont = m_title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 2);
-    titleFont.setBold(true);
-    m_title->setFont(titleFont);
+    m_title->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: 700;"));
 
     m_languageTitle = new QLabel(this);
     m_languageCombo = new QComboBox(this);
@@ -39,7 +36,7 @@ PlaceholderPage::PlaceholderPage(Platform& platform, LocaleChanged onLocaleChang
         m_languageCombo->addItem(QString());
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(48, 48, 48, 48);
+    layout->setContentsMargins(40, 40, 40, 40);
     layout->setSpacing(12);
     layout->addWidget(m_title);
     layout->addSpacing(24);
@@ -61,7 +58,7 @@ PlaceholderPage::PlaceholderPage(Platform& platform, LocaleChanged onLocaleChang
 void PlaceholderPage::retranslate()
 {
     const AppLocalizations& l10n = AppLocalizations::of(this);
-    m_title->setText(l10n.appTitle());
+    m_title->setText(l10n.navSettings());
     m_languageTitle->setText(l10n.languageSectionTitle());
     const QStringList labels{l10n.languageSystemDefault(), l10n.languageChinese(),
                              l10n.languageTraditionalChinese(), l10n.languageEnglish()};

@@ -13,10 +13,7 @@ class QLabel;
 
 namespace velto {
 
-using LocaleChanged = std::function<void(std::optional<AppLocale>)>;
-
-// The window's content until the main screen exists: the application's title and the
-// language choice, so that a language change can be seen and tried.
+// The settings page until it is built in full: its title and the language choice.
 class PlaceholderPage : public QWidget {
     Q_OBJECT
 

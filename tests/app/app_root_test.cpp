@@ -5,6 +5,7 @@
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -31,7 +32,16 @@ protected:
         return app;
     }
 
-    QString shownTitle() const { return m_window.findChild<QLabel*>("placeholderTitle")->text(); }
+    // The application title of the language the sidebar is shown in.
+    QString shownTitle() const
+    {
+        const QString label = m_window.findChild<QAbstractButton*>("sidebarItem0")->text();
+        if (label == "相机色彩匹配")
+            return kSimplified;
+        if (label == "相機色彩匹配")
+            return kTraditional;
+        return label == "Camera Profile Matching" ? kEnglish : "unexpected: " + label;
+    }
 
     void chooseLanguage(int index)
     {

@@ -1,0 +1,202 @@
+#include "screens/file_selection_page.h"
+
+#include "components/dashed_border.h"
+#include "components/qr_dialog.h"
+#include "components/svg_icon.h"
+#include "data/promo_data.h"
+#include "l10n/localization_scope.h"
+#include "screens/main_screen_state.h"
+#include "styles/app_colors.h"
+#include "styles/app_theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace velto {
+namespace {
+
+QLabel* textLabel(QWidget* parent, const QString& style, bool wrap = true)
+{
+    auto* label = new QLabel(parent);
+    label->setStyleSheet(style);
+    label->setWordWrap(wrap);
+    return label;
+}
+
+QPixmap roundedIcon(const QString& asset, int size)
+{
+    const QPixmap source(asset);
+    if (source.isNull())
+        return svgIcon(QStringLiteral(":/assets/icons/ui/apps.svg"), 20, QColor(0x94, 0xA3, 0xB8));
+    QPixmap rounded(QSize(size, size) * 2);
+    rounded.fill(Qt::transparent);
+    QPainter painter(&rounded);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath clip;
+    clip.addRoundedRect(QRectF(0, 0, size * 2, size * 2), 16, 16);
+    painter.setClipPath(clip);
+    painter.drawPixmap(rounded.rect(), source);
+    painter.end();
+    rounded.setDevicePixelRatio(2);
+    return rounded;
+}
+
+// A tappable icon with its name under it, without hover or press colouring.
+class AppIconButton : public QWidget {
+public:
+    AppIconButton(const QString& iconAsset, QLabel*& name, std::function<void()> onTap,
+                  QWidget* parent)
+        : QWidget(parent), m_onTap(std::move(onTap))
+    {
+        setCursor(Qt::PointingHandCursor);
+        auto* icon = new QLabel(this);
+        icon->setAlignment(Qt::AlignCenter);
+        icon->setPixmap(roundedIcon(iconAsset, 36));
+        icon->setFixedSize(36, 36);
+        name = new QLabel(this);
+        name->setAlignment(Qt::AlignCenter);
+        name->setMaximumWidth(160);
+        name->setStyleSheet(QStringLiteral("font-size: 13px; color: #0F172A;"));
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(8, 4, 8, 4);
+        layout->setSpacing(6);
+        layout->addWidget(icon, 0, Qt::AlignHCenter);
+        layout->addWidget(name, 0, Qt::AlignHCenter);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (rect().contains(event->position().toPoint()))
+            m_onTap();
+    }
+
+private:
+    std::function<void()> m_onTap;
+};
+
+} // namespace
+
+FileSelectionPage::FileSelectionPage(MainScreenState& state, QWidget* parent)
+    : QWidget(parent), m_state(state)
+{
+    setObjectName(QStringLiteral("fileSelectionPage"));
+    m_title = textLabel(this, QStringLiteral("font-size: 28px; font-weight: 700;"));
+    m_title->setObjectName(QStringLiteral("fileSelectionTitle"));
+    m_title->setAlignment(Qt::AlignCenter);
+    m_subtitle = textLabel(this, QStringLiteral("font-size: 14px; color: #64748B;"));
+    m_subtitle->setAlignment(Qt::AlignCenter);
+
+    auto* box = new DashedBorder({colors::kDashedBorder, 2, 8, 6, 16}, this);
+    box->setObjectName(QStringLiteral("pickBox"));
+    box->setMaximumWidth(600);
+    m_pick = new QPushButton(box);
+    m_pick->setObjectName(QStringLiteral("pickFilesButton"));
+    m_pick->setIcon(QIcon(svgIcon(QStringLiteral(":/assets/icons/ui/folder.svg"), 20, Qt::white)));
+    AppButtons::primary(m_pick);
+    // 56 pixels in all: the style's vertical padding is 12 on each side.
+    m_pick->setStyleSheet(QStringLiteral("min-height: 32px; max-height: 32px;"));
+    connect(m_pick, &QPushButton::clicked, this, [this] { m_state.selectFiles(); });
+
+    auto* panel = new QFrame(box);
+    panel->setObjectName(QStringLiteral("infoPanel"));
+    panel->setStyleSheet(QStringLiteral("QFrame#infoPanel { background: #FFFFFF; border: 1px solid "
+                                        "#E2E8F0; border-radius: 12px; }"));
+    const QString heading = QStringLiteral("font-size: 15px; font-weight: 600; border: none;");
+    const QString body = QStringLiteral("font-size: 13px; color: #475569; border: none;");
+    m_formatsHeading = textLabel(panel, heading);
+    m_formatsText = textLabel(panel, body);
+    m_featuresHeading = textLabel(panel, heading);
+    m_featuresText = textLabel(panel, body);
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(16, 14, 16, 14);
+    panelLayout->setSpacing(6);
+    panelLayout->addWidget(m_formatsHeading);
+    panelLayout->addWidget(m_formatsText);
+    panelLayout->addSpacing(6);
+    panelLayout->addWidget(m_featuresHeading);
+    panelLayout->addWidget(m_featuresText);
+
+    auto* boxLayout = new QVBoxLayout(box);
+    boxLayout->setContentsMargins(24, 24, 24, 24);
+    boxLayout->setSpacing(16);
+    boxLayout->addWidget(m_pick);
+    boxLayout->addWidget(panel);
+
+    m_appsHeading = textLabel(this, QStringLiteral("font-size: 15px; font-weight: 600;"), false);
+    m_appsHeading->setAlignment(Qt::AlignCenter);
+    auto* apps = new QHBoxLayout;
+    apps->setSpacing(16);
+    apps->addStretch();
+    for (int i = 0; i < promoApps().size(); ++i) {
+        QLabel* name = nullptr;
+        auto* button = new AppIconButton(
+            promoApps().at(i).iconAsset.value_or(QString()), name, [this, i] { openApp(i); }, this);
+        button->setObjectName(QStringLiteral("promoApp%1").arg(i));
+        m_appNames << name;
+        apps->addWidget(button);
+    }
+    apps->addStretch();
+
+    auto* column = new QVBoxLayout;
+    column->setSpacing(12);
+    column->addStretch();
+    column->addWidget(m_title);
+    column->addWidget(m_subtitle);
+    column->addSpacing(12);
+    column->addWidget(box, 0, Qt::AlignHCenter);
+    column->addSpacing(20);
+    column->addWidget(m_appsHeading);
+    column->addLayout(apps);
+    column->addStretch();
+    for (QWidget* wide : {static_cast<QWidget*>(box)})
+        wide->setMinimumWidth(600);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(40, 24, 40, 24);
+    layout->addStretch();
+    layout->addLayout(column, 0);
+    layout->addStretch();
+
+    retranslate();
+    connect(&LocalizationScope::of(this), &LocalizationScope::changed, this,
+            &FileSelectionPage::retranslate);
+}
+
+void FileSelectionPage::retranslate()
+{
+    const AppLocalizations& l10n = AppLocalizations::of(this);
+    m_title->setText(l10n.fileSelectionTitle());
+    m_subtitle->setText(l10n.fileSelectionSubtitle());
+    m_pick->setText(l10n.selectPhotosButton());
+    m_formatsHeading->setText(l10n.supportedFormatsHeading());
+    m_formatsText->setText(l10n.supportedFormatsText());
+    m_featuresHeading->setText(l10n.featureDescriptionHeading());
+    m_featuresText->setText(l10n.featureDescriptionText());
+    m_appsHeading->setText(l10n.myOtherApps());
+    for (int i = 0; i < m_appNames.size(); ++i) {
+        const QString name = promoApps().at(i).nameBuilder(l10n);
+        const QFontMetrics metrics(m_appNames.at(i)->font());
+        m_appNames.at(i)->setText(metrics.elidedText(name, Qt::ElideRight, 160));
+        m_appNames.at(i)->setToolTip(name);
+    }
+}
+
+void FileSelectionPage::openApp(int index)
+{
+    const PromoApp& app = promoApps().at(index);
+    if (app.showQr && app.qrAsset) {
+        showQrImageDialog(this, app.nameBuilder(AppLocalizations::of(this)), *app.qrAsset);
+        return;
+    }
+    if (app.url)
+        m_state.openLinkQuietly(*app.url);
+}
+
+} // namespace velto
