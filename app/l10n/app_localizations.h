@@ -75,6 +75,7 @@ public:
     virtual QString promoLumenNotesName() const = 0;
     virtual QString promoFrameKitName() const = 0;
     virtual QString promoTrailLogName() const = 0;
+    virtual QString dngInstallExplanation() const = 0;
 };
 
 class UnsupportedLocaleError : public std::runtime_error {

@@ -216,4 +216,11 @@ QString AppLocalizationsEn::promoTrailLogName() const
     return QStringLiteral("Trail Log");
 }
 
+QString AppLocalizationsEn::dngInstallExplanation() const
+{
+    return QStringLiteral("Please install or select the path to Adobe DNG Converter to process "
+                          "non-DNG files. You can click “Download DNG Converter” for installation "
+                          "options or specify the path in Settings.");
+}
+
 } // namespace velto

@@ -50,6 +50,7 @@ public:
     QString promoLumenNotesName() const override;
     QString promoFrameKitName() const override;
     QString promoTrailLogName() const override;
+    QString dngInstallExplanation() const override;
 };
 
 } // namespace velto

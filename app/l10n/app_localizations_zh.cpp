@@ -215,6 +215,13 @@ QString AppLocalizationsZh::promoTrailLogName() const
     return QStringLiteral("行迹记录");
 }
 
+QString AppLocalizationsZh::dngInstallExplanation() const
+{
+    return QStringLiteral(
+        "请安装或选择 Adobe DNG Converter 的路径，以便处理非 DNG 文件。您可以点击“下载 DNG "
+        "Converter”获取安装方式，或在设置中指定安装路径。");
+}
+
 QString AppLocalizationsZhHant::appTitle() const
 {
     return QStringLiteral("EXIF編輯器");
@@ -427,6 +434,13 @@ QString AppLocalizationsZhHant::promoFrameKitName() const
 QString AppLocalizationsZhHant::promoTrailLogName() const
 {
     return QStringLiteral("行跡記錄");
+}
+
+QString AppLocalizationsZhHant::dngInstallExplanation() const
+{
+    return QStringLiteral(
+        "請安裝或選擇 Adobe DNG Converter 的路徑，以便處理非 DNG 檔。您可以點擊「下載 DNG "
+        "Converter」取得安裝方式，或在設定中指定安裝路徑。");
 }
 
 } // namespace velto

@@ -50,6 +50,7 @@ public:
     QString promoLumenNotesName() const override;
     QString promoFrameKitName() const override;
     QString promoTrailLogName() const override;
+    QString dngInstallExplanation() const override;
 };
 
 // Derives from the Simplified set, as Traditional Chinese is a variant of Chinese, but
@@ -100,6 +101,7 @@ public:
     QString promoLumenNotesName() const override;
     QString promoFrameKitName() const override;
     QString promoTrailLogName() const override;
+    QString dngInstallExplanation() const override;
 };
 
 } // namespace velto

@@ -99,7 +99,7 @@ void MainScreen::showDngInstallDialog()
 {
     // The full install dialog comes with the converter dialogs; until then, a plain notice.
     auto* box = new QMessageBox(QMessageBox::Information, localizations().dngConverterNotDetected(),
-                                localizations().dngConverterNotDetected(), QMessageBox::Ok, this);
+                                localizations().dngInstallExplanation(), QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("dngInstallDialog"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);

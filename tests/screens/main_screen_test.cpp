@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
 #include <QStackedWidget>
@@ -132,6 +133,23 @@ TEST_F(MainWindowTest, ANewBannerReplacesTheOldOneWhoseTimerThenChangesNothing)
     EXPECT_TRUE(host->currentBanner());
     EXPECT_EQ(host->currentBanner()->findChild<QLabel*>("topBannerIcon")->property("accent"),
               "#34c759");
+}
+
+TEST_F(MainWindowTest, OtherAppsOpenTheirQrCodeOrTheirPage)
+{
+    QTest::mouseClick(m_window.findChild<QWidget*>("promoApp0"), Qt::LeftButton);
+    QDialog* qr = m_window.findChild<QDialog*>("qrDialog");
+    ASSERT_TRUE(qr);
+    EXPECT_EQ(qr->windowTitle(), "Lumen Notes");
+    EXPECT_FALSE(qr->findChild<QLabel*>("qrImage")->pixmap().isNull());
+    qr->close();
+
+    QTest::mouseClick(m_window.findChild<QWidget*>("promoApp1"), Qt::LeftButton);
+    ASSERT_EQ(m_fake.urlOpener->opened.size(), 1);
+    EXPECT_EQ(m_fake.urlOpener->opened.first().host(), "framekit.example.org");
+    m_fake.urlOpener->failure = "no browser";
+    QTest::mouseClick(m_window.findChild<QWidget*>("promoApp2"), Qt::LeftButton);
+    EXPECT_EQ(m_screen->state().errorMessage(), std::nullopt) << "promo links fail quietly";
 }
 
 TEST(TopBannerText, LongMessagesKeepTwoLinesEndingInAnEllipsis)
