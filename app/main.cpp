@@ -53,7 +53,11 @@ VeltoStudioApp::VeltoStudioApp(Platform& platform, QMainWindow& window,
     QTimer::singleShot(0, this, &VeltoStudioApp::initLocale);
 }
 
-VeltoStudioApp::~VeltoStudioApp() = default;
+VeltoStudioApp::~VeltoStudioApp()
+{
+    // The main screen works with the services this object owns: it goes first.
+    delete m_window.takeCentralWidget();
+}
 
 QString VeltoStudioApp::applicationTitle() const
 {

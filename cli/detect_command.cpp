@@ -1,6 +1,7 @@
 #include "cli_support.h"
 #include "command_parser.h"
 #include "commands.h"
+#include "platform/debug_log.h"
 #include "services/process_runner.h"
 
 #include <QCoroTask>
@@ -30,7 +31,7 @@ QCoro::Task<QString> exifToolVersion(QString program)
             co_return QString::fromUtf8(output.standardOutput).trimmed();
         co_return QStringLiteral("not working (exit status %1)").arg(output.exitCode);
     } catch (const std::exception& error) {
-        co_return QStringLiteral("not available: %1").arg(QString::fromUtf8(error.what()));
+        co_return QStringLiteral("not available: %1").arg(errorText(error));
     }
 }
 

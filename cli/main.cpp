@@ -3,6 +3,7 @@
 
 #include "cli_support.h"
 #include "commands.h"
+#include "platform/debug_log.h"
 #include "platform/qt_preference_store.h"
 
 #include <QCoreApplication>
@@ -59,11 +60,11 @@ int main(int argc, char* argv[])
             return runDetect(services, arguments);
         throw UsageError(QStringLiteral("unknown command \"%1\"").arg(command).toStdString());
     } catch (const UsageError& error) {
-        printError(QStringLiteral("velto-cli: %1\nTry velto-cli --help.\n")
-                       .arg(QString::fromUtf8(error.what())));
+        printError(
+            QStringLiteral("velto-cli: %1\nTry velto-cli --help.\n").arg(velto::errorText(error)));
         return kExitUsage;
     } catch (const std::exception& error) {
-        printError(QStringLiteral("velto-cli: %1\n").arg(QString::fromUtf8(error.what())));
+        printError(QStringLiteral("velto-cli: %1\n").arg(velto::errorText(error)));
         return kExitUsage;
     }
 }

@@ -2,6 +2,7 @@
 #include "command_parser.h"
 #include "commands.h"
 #include "overlay_preference_store.h"
+#include "platform/debug_log.h"
 #include "progress_display.h"
 #include "services/favorites_service.h"
 #include "services/settings_keys.h"
@@ -45,7 +46,7 @@ QCoro::Task<RunOutcome> runPipeline(FileService& service, QList<FileModel> files
             jobs);
         outcome.results = co_await std::move(run);
     } catch (const std::exception& error) {
-        outcome.failure = QString::fromUtf8(error.what());
+        outcome.failure = errorText(error);
     }
     co_return outcome;
 }

@@ -15,7 +15,7 @@ void Platform::registerGuarded(std::unique_ptr<Service>& slot, const char* name,
     } catch (const std::exception& error) {
         slot.reset();
         debugLog(QStringLiteral("Failed to register platform service %1: %2")
-                     .arg(QString::fromUtf8(name), QString::fromUtf8(error.what())));
+                     .arg(QString::fromUtf8(name), errorText(error)));
     }
 }
 

@@ -14,14 +14,6 @@
 #include <algorithm>
 
 namespace velto {
-namespace {
-
-QString errorText(const std::exception& error)
-{
-    return QString::fromUtf8(error.what());
-}
-
-} // namespace
 
 MainScreenState::MainScreenState(Platform& platform, CoreServices& services, MainScreenView& view,
                                  QObject* parent)

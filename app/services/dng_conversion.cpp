@@ -19,11 +19,6 @@ QString folderOf(const QString& path)
     return QFileInfo(path).absolutePath();
 }
 
-QString errorText(const std::exception& error)
-{
-    return QString::fromUtf8(error.what());
-}
-
 } // namespace
 
 QCoro::Task<bool> ExifToolService::convertRawToDng(QString inputPath, QString outputPath)

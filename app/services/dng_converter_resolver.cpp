@@ -1,5 +1,6 @@
 #include "services/dng_converter_resolver.h"
 
+#include "platform/debug_log.h"
 #include "services/exiftool_locator.h"
 #include "services/settings_keys.h"
 
@@ -47,8 +48,7 @@ DngConverterDetectResult DngConverterResolver::detect()
             return availableAt(*scanned);
         return {DngConverterStatus::unavailable, std::nullopt, std::nullopt, std::nullopt};
     } catch (const std::exception& error) {
-        return {DngConverterStatus::unknown, std::nullopt, std::nullopt,
-                QString::fromUtf8(error.what())};
+        return {DngConverterStatus::unknown, std::nullopt, std::nullopt, errorText(error)};
     }
 }
 

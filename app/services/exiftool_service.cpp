@@ -82,7 +82,7 @@ QCoro::Task<bool> ExifToolService::isExifToolAvailable()
             co_await runProcess(m_locator.resolveExifToolPath(), arguments);
         co_return output.succeeded();
     } catch (const std::exception& error) {
-        debugLog(QStringLiteral("ExifTool不可用: ") + QString::fromUtf8(error.what()));
+        debugLog(QStringLiteral("ExifTool不可用: ") + errorText(error));
         co_return false;
     }
 }
@@ -112,7 +112,7 @@ QCoro::Task<QJsonObject> ExifToolService::readExifData(QString filePath)
             throw std::runtime_error("ExifTool's output does not hold an object");
         co_return list.first().toObject();
     } catch (const std::exception& error) {
-        debugLog(QStringLiteral("读取EXIF数据失败: ") + QString::fromUtf8(error.what()));
+        debugLog(QStringLiteral("读取EXIF数据失败: ") + errorText(error));
         co_return QJsonObject();
     }
 }
@@ -176,7 +176,7 @@ QCoro::Task<bool> ExifToolService::writeDngExif(ExifToolClient& client, QString 
         moveReplacing(tempDngPath, finalOutputPath);
         co_return true;
     } catch (const std::exception& error) {
-        debugLog(QStringLiteral("writeDngExif 失败: ") + QString::fromUtf8(error.what()));
+        debugLog(QStringLiteral("writeDngExif 失败: ") + errorText(error));
         co_return false;
     }
 }

@@ -27,11 +27,6 @@ struct FileService::PlanEntry {
 
 namespace {
 
-QString errorText(const std::exception& error)
-{
-    return QString::fromUtf8(error.what());
-}
-
 // The file's own choice when it uses one and has it, else the global one, else empty.
 QString effective(const FileModel& file, const std::optional<QString>& own,
                   const std::optional<QString>& global)
