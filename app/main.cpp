@@ -38,26 +38,13 @@ VeltoStudioApp::VeltoStudioApp(Platform& platform, QMainWindow& window,
       m_qtTranslations(std::make_unique<QtTranslations>())
 {
     rebuild();
-    PreferenceStore* store = nullptr;
-    try {
-        store = &platform.preferences();
-    } catch (const std::exception&) {
-        // Without a store every setting reads as failed; the app still runs on defaults.
-        m_missingStore = std::make_unique<UnavailablePreferenceStore>();
-        store = m_missingStore.get();
-    }
-    m_services = std::make_unique<CoreServices>(*store);
     window.setCentralWidget(new MainScreen(
-        platform, *m_services,
-        [this](std::optional<AppLocale> locale) { setLocale(std::move(locale)); }, &window));
+        platform, [this](std::optional<AppLocale> locale) { setLocale(std::move(locale)); },
+        &window));
     QTimer::singleShot(0, this, &VeltoStudioApp::initLocale);
 }
 
-VeltoStudioApp::~VeltoStudioApp()
-{
-    // The main screen works with the services this object owns: it goes first.
-    delete m_window.takeCentralWidget();
-}
+VeltoStudioApp::~VeltoStudioApp() = default;
 
 QString VeltoStudioApp::applicationTitle() const
 {

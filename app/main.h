@@ -2,7 +2,6 @@
 
 #include "l10n/app_locale.h"
 #include "platform/platform.h"
-#include "services/core_services.h"
 
 #include <QObject>
 #include <QRectF>
@@ -61,8 +60,6 @@ private:
 
     Platform& m_platform;
     QMainWindow& m_window;
-    std::unique_ptr<PreferenceStore> m_missingStore;
-    std::unique_ptr<CoreServices> m_services;
     SystemLanguages m_systemLanguages;
     std::optional<AppLocale> m_locale;
     AppLocale m_activeLocale;

@@ -17,13 +17,21 @@
 
 namespace velto {
 
-MainScreen::MainScreen(Platform& platform, CoreServices& services, LocaleChanged onLocaleChanged,
-                       QWidget* parent)
+MainScreen::MainScreen(Platform& platform, LocaleChanged onLocaleChanged, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("mainScreen"));
     setAttribute(Qt::WA_StyledBackground);
-    m_state = new MainScreenState(platform, services, *this, this);
+    PreferenceStore* store = nullptr;
+    try {
+        store = &platform.preferences();
+    } catch (const std::exception&) {
+        // Without a store every setting reads as failed; the app still runs on defaults.
+        m_missingStore = std::make_unique<UnavailablePreferenceStore>();
+        store = m_missingStore.get();
+    }
+    m_services = std::make_unique<CoreServices>(*store);
+    m_state = new MainScreenState(platform, *m_services, *this, this);
     m_banners = new TopBannerHost(this);
 
     m_sidebar = new ModernSidebar(this);
@@ -64,6 +72,8 @@ MainScreen::MainScreen(Platform& platform, CoreServices& services, LocaleChanged
 MainScreen::~MainScreen()
 {
     m_closing = true;
+    // The state works with the services: it goes before them.
+    delete m_state;
 }
 
 const AppLocalizations& MainScreen::localizations() const

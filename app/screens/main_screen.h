@@ -24,10 +24,10 @@ class MainScreen : public QWidget, public MainScreenView {
     Q_OBJECT
 
 public:
-    // `parent` must be inside a localization scope. The state's start-up work runs right
+    // `parent` must be inside a localization scope. The screen holds the application's
+    // services over the platform's preference store. The state's start-up work runs right
     // after the first frame.
-    MainScreen(Platform& platform, CoreServices& services, LocaleChanged onLocaleChanged,
-               QWidget* parent);
+    MainScreen(Platform& platform, LocaleChanged onLocaleChanged, QWidget* parent);
     ~MainScreen() override;
 
     MainScreenState& state() const { return *m_state; }
@@ -45,6 +45,9 @@ private:
     QList<NavigationItem> localizedNavigationItems() const;
 
     bool m_closing = false;
+    // Declared first: the state below works with them until it is gone.
+    std::unique_ptr<PreferenceStore> m_missingStore;
+    std::unique_ptr<CoreServices> m_services;
     MainScreenState* m_state;
     TopBannerHost* m_banners;
     ModernSidebar* m_sidebar;
