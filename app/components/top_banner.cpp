@@ -48,7 +48,6 @@ public:
         : QWidget(window)
     {
         setObjectName(QStringLiteral("topBanner"));
-        setAttribute(Qt::WA_StyledBackground, false);
         const VariantLook look = lookOf(variant);
         auto* icon = new QLabel(this);
         icon->setObjectName(QStringLiteral("topBannerIcon"));

@@ -95,7 +95,7 @@ FileSelectionPage::FileSelectionPage(MainScreenState& state, QWidget* parent)
 
     auto* box = new DashedBorder({colors::kDashedBorder, 2, 8, 6, 16}, this);
     box->setObjectName(QStringLiteral("pickBox"));
-    box->setMaximumWidth(600);
+    box->setFixedWidth(600);
     m_pick = new QPushButton(box);
     m_pick->setObjectName(QStringLiteral("pickFilesButton"));
     m_pick->setIcon(QIcon(svgIcon(QStringLiteral(":/assets/icons/ui/folder.svg"), 20, Qt::white)));
@@ -155,8 +155,6 @@ FileSelectionPage::FileSelectionPage(MainScreenState& state, QWidget* parent)
     column->addWidget(m_appsHeading);
     column->addLayout(apps);
     column->addStretch();
-    for (QWidget* wide : {static_cast<QWidget*>(box)})
-        wide->setMinimumWidth(600);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(40, 24, 40, 24);
