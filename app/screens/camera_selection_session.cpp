@@ -28,14 +28,10 @@ CameraSelectionSession::CameraSelectionSession(MainScreenState& state, std::opti
     fillEmpty(state.globalBrand(), state.globalModel());
     if ((m_selectedBrand.isEmpty() || m_selectedModel.isEmpty()) &&
         !state.favoriteModels().isEmpty()) {
-        const QString& first = state.favoriteModels().first();
-        const qsizetype space = first.indexOf(u' ');
-        if (space > 0) {
-            const QString brand = first.left(space);
-            const QString model = first.mid(space + 1);
-            if (CameraDatabase::modelsOf(brand).contains(model))
-                fillEmpty(brand, model);
-        }
+        // An entry without a brand before its first space names no catalogue camera.
+        const auto [brand, model] = FavoritesService::splitEntry(state.favoriteModels().first());
+        if (CameraDatabase::modelsOf(brand).contains(model))
+            fillEmpty(brand, model);
     }
     if (m_selectedBrand.isEmpty() || m_selectedModel.isEmpty()) {
         const CameraModel popular = CameraDatabase::getPopularModels().first();

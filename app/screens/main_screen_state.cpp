@@ -1,7 +1,7 @@
 #include "screens/main_screen_state.h"
 
 #include "platform/debug_log.h"
-#include "services/exiftool_locator.h"
+#include "services/file_operations.h"
 #include "services/settings_keys.h"
 
 #include <QDir>

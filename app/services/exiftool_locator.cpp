@@ -1,6 +1,7 @@
 #include "services/exiftool_locator.h"
 
 #include "platform/debug_log.h"
+#include "services/file_operations.h"
 #include "services/settings_keys.h"
 
 #include <QCoreApplication>
@@ -8,12 +9,6 @@
 #include <QFileInfo>
 
 namespace velto {
-
-bool fileExistsAt(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() && !info.isDir();
-}
 
 ExifToolLocations ExifToolLocations::standard()
 {

@@ -48,7 +48,4 @@ private:
     ExifToolLocations m_locations;
 };
 
-// Whether a file (not a directory) exists at `path`, symbolic links followed.
-bool fileExistsAt(const QString& path);
-
 } // namespace velto

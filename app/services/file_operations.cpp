@@ -1,6 +1,7 @@
 #include "services/file_operations.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <filesystem>
 #include <stdexcept>
@@ -14,6 +15,12 @@ std::filesystem::path toPath(const QString& path)
 }
 
 } // namespace
+
+bool fileExistsAt(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+}
 
 void copyReplacing(const QString& from, const QString& to)
 {

@@ -4,6 +4,10 @@
 
 namespace velto {
 
+// Whether a file (anything but a directory) exists at `path`, symbolic links followed;
+// whether it is executable is not tested.
+bool fileExistsAt(const QString& path);
+
 // Renames `from` to `to`, replacing a file there. Where a rename is impossible (across
 // volumes) the file is copied instead and `from` stays. Throws std::runtime_error when
 // neither works.
