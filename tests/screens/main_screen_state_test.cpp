@@ -4,6 +4,7 @@
 #include "support/dng_writer.h"
 #include "support/exiftool_fixture.h"
 #include "support/fake_main_screen_view.h"
+#include "support/file_contents.h"
 #include "support/printers.h"
 #include "support/scoped_environment.h"
 #include "support/wait_for.h"
@@ -103,13 +104,7 @@ protected:
         waitUntilLoaded();
     }
 
-    QStringList exiftoolEvents() const
-    {
-        QFile log(path("exiftool.log"));
-        return log.open(QIODevice::ReadOnly)
-                   ? QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts)
-                   : QStringList();
-    }
+    QStringList exiftoolEvents() const { return testing::fileLines(path("exiftool.log")); }
 
     QString m_previousFolder;
     testing::ScopedEnvironment m_environment;

@@ -3,12 +3,12 @@
 #include "support/debug_log_capture.h"
 #include "support/dng_writer.h"
 #include "support/exiftool_fixture.h"
+#include "support/file_contents.h"
 #include "support/printers.h"
 #include "support/scoped_environment.h"
 #include "support/wait_for.h"
 
 #include <gtest/gtest.h>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -32,14 +32,6 @@ protected:
     DngConverterResolver m_resolver{m_store, path("Applications")};
     ExifToolService m_service{m_locator, m_resolver};
 };
-
-QByteArray digest(const QString& file)
-{
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
 
 TEST_F(ExifToolServiceTest, WriteThenReadBackGivesTheTargetCamera)
 {
@@ -139,7 +131,7 @@ TEST_F(ExifToolServiceTest, AwkwardFileNamesAreWrittenOrRefusedAndNothingElseIsT
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
     ASSERT_TRUE(testing::writeTestDng(path("decoy.dng"), {.make = "Decoy"}));
-    const QByteArray decoy = digest(path("decoy.dng"));
+    const QByteArray decoy = testing::fileDigest(path("decoy.dng"));
 
     ExifToolClient client(m_locator);
     int index = 0;
@@ -161,7 +153,7 @@ TEST_F(ExifToolServiceTest, AwkwardFileNamesAreWrittenOrRefusedAndNothingElseIsT
     }
     waitForTask(client.dispose());
     QDir::setCurrent(previous);
-    EXPECT_EQ(digest(path("decoy.dng")), decoy);
+    EXPECT_EQ(testing::fileDigest(path("decoy.dng")), decoy);
     // Outputs, the refused file and the decoy: nothing else was created.
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), std::size(cases) + 1)
         << QDir(m_dir.path()).entryList(QDir::Files).join(", ").toStdString();

@@ -4,12 +4,12 @@
 #include "support/debug_log_capture.h"
 #include "support/dng_writer.h"
 #include "support/exiftool_fixture.h"
+#include "support/file_contents.h"
 #include "support/printers.h"
 #include "support/scoped_environment.h"
 #include "support/wait_for.h"
 
 #include <gtest/gtest.h>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 
@@ -86,23 +86,9 @@ protected:
         return reports;
     }
 
-    QStringList logLines(const QString& file) const
-    {
-        QFile log(path(file));
-        if (!log.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    }
+    QStringList logLines(const QString& file) const { return testing::fileLines(path(file)); }
 
     QJsonObject tagsOf(const QString& file) { return waitForTask(m_exifTool.readExifData(file)); }
-
-    static QByteArray digest(const QString& file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly)
-                   ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
-                   : QByteArray();
-    }
 
     testing::ScopedEnvironment m_environment;
     DngConverterResolver m_resolver{m_store, path("Applications")};
@@ -145,7 +131,7 @@ TEST_F(FileServiceTest, WritesTheTargetCameraIntoEveryOutput)
     };
     QList<QByteArray> sources;
     for (const FileModel& file : files)
-        sources << digest(file.path());
+        sources << testing::fileDigest(file.path());
 
     const QList<ProcessResult> results = run(files, "Sony", "α7R V");
 
@@ -170,7 +156,8 @@ TEST_F(FileServiceTest, WritesTheTargetCameraIntoEveryOutput)
         EXPECT_EQ(tags.value("UniqueCameraModel").toString(), QString(e.make) + ' ' + e.model);
     }
     for (int i = 0; i < files.size(); ++i)
-        EXPECT_EQ(digest(files.at(i).path()), sources.at(i)) << "sources are only read";
+        EXPECT_EQ(testing::fileDigest(files.at(i).path()), sources.at(i))
+            << "sources are only read";
     EXPECT_EQ(QDir(path("photos")).entryList(QDir::Files | QDir::Hidden).size(), 8)
         << QDir(path("photos")).entryList(QDir::Files | QDir::Hidden).join(", ").toStdString();
 
@@ -218,7 +205,7 @@ TEST_F(FileServiceTest, CollidingNamesGetTheirOwnOutputsAndNeverASourcesName)
         dng("shoot/IMG_5_modified.dng", {.model = "first"}),
         dng("shoot/IMG_5.dng", {.model = "second"}),
     };
-    const QByteArray fifth = digest(files.at(3).path());
+    const QByteArray fifth = testing::fileDigest(files.at(3).path());
     const QList<ProcessResult> results = run(files, "Leica", "M8");
     ASSERT_EQ(results.size(), 5);
     for (const ProcessResult& result : results)
@@ -228,7 +215,7 @@ TEST_F(FileServiceTest, CollidingNamesGetTheirOwnOutputsAndNeverASourcesName)
         EXPECT_EQ(tagsOf(path(QString("shoot/") + output)).value("Model").toString(), "LEICA M8")
             << output;
     }
-    EXPECT_EQ(digest(files.at(3).path()), fifth);
+    EXPECT_EQ(testing::fileDigest(files.at(3).path()), fifth);
 }
 
 TEST_F(FileServiceTest, AFailedConversionLetsTheOthersFinish)
