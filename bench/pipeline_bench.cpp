@@ -118,7 +118,7 @@ int main(int argc, char* argv[])
                               "-q",
                               "-exif:Make=SONY",
                               "-exif:Model=ILCE-7RM5",
-                              "-exif:UniqueCameraModel=SONY ILCE-7RM5",
+                              "-exif:UniqueCameraModel=Sony ILCE-7RM5",
                               "-Camera Model Name=ILCE-7RM5",
                               "-o",
                               root + "/out-bulk/%f_modified.%e"};

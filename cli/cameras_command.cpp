@@ -2,18 +2,45 @@
 #include "command_parser.h"
 #include "commands.h"
 #include "models/camera_database.h"
-#include "services/file_service.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 namespace velto::cli {
+namespace {
+
+using Columns = std::array<QString, 5>;
+
+// Columns padded to their widest cell, two spaces apart.
+QString alignedTable(const std::vector<Columns>& rows)
+{
+    std::array<qsizetype, 5> widths{};
+    for (const Columns& row : rows) {
+        for (size_t i = 0; i < row.size(); ++i)
+            widths[i] = std::max(widths[i], row[i].size());
+    }
+    QString text;
+    for (const Columns& row : rows) {
+        QString line;
+        for (size_t i = 0; i < row.size(); ++i)
+            line += i + 1 < row.size() ? row[i].leftJustified(widths[i] + 2) : row[i];
+        text += line + u'\n';
+    }
+    return text;
+}
+
+} // namespace
 
 int runCameras(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        "List the target cameras: brand, model, the EXIF Model and Make written for it.");
+        "List the target cameras: brand and model, and the Make, Model and UniqueCameraModel "
+        "written for each.");
     const QCommandLineOption search("search", "Only brands or models containing TEXT.", "TEXT");
     const QCommandLineOption json("json", "Print JSON.");
     parser.addOptions({search, json});
@@ -22,29 +49,24 @@ int runCameras(const QStringList& arguments)
     if (!parser.positionalArguments().isEmpty())
         throw UsageError("cameras takes no file arguments");
 
-    const QList<CameraDatabase::BrandEntry> brands =
-        CameraDatabase::filterBrands(parser.value(search));
     QJsonArray list;
-    QString text;
-    for (const auto& entry : brands) {
-        const QString make = FileService::getCameraMake(entry.brand);
+    std::vector<Columns> rows{{"BRAND", "MODEL", "MAKE", "EXIF MODEL", "UNIQUECAMERAMODEL"}};
+    for (const auto& entry : CameraDatabase::filterBrands(parser.value(search))) {
         for (const QString& model : entry.models) {
-            const QString exifModel = CameraDatabase::getExifModel(model);
+            const CameraIdentity identity = CameraDatabase::identityFor(entry.brand, model);
             list.append(QJsonObject{{"brand", entry.brand},
                                     {"model", model},
-                                    {"exifModel", exifModel},
-                                    {"make", make}});
-            text += QStringLiteral("%1 %2 %3 %4\n")
-                        .arg(entry.brand, -10)
-                        .arg(model, -24)
-                        .arg(exifModel, -32)
-                        .arg(make);
+                                    {"make", identity.make},
+                                    {"exifModel", identity.model},
+                                    {"uniqueCameraModel", identity.uniqueCameraModel}});
+            rows.push_back(
+                {entry.brand, model, identity.make, identity.model, identity.uniqueCameraModel});
         }
     }
     if (parser.isSet(json))
         printJson(QJsonDocument(list));
     else
-        printOut(text);
+        printOut(alignedTable(rows));
     return kExitOk;
 }
 

@@ -4,165 +4,179 @@
 
 namespace velto {
 
-const QList<CameraDatabase::BrandEntry>& CameraDatabase::brandModels()
+namespace {
+
+struct Row {
+    const char16_t* brand;
+    const char16_t* displayName;
+    const char16_t* make;
+    const char16_t* model;
+    const char16_t* uniqueCameraModel;
+    const char16_t* earlierModel = u"";
+};
+
+// One row per camera: brand, display name, then what is written for it: Make and Model as
+// the real camera records them, and UniqueCameraModel as Adobe names the camera (which
+// often differs from both: "Nikon Z 6_3", "Sony ILCE-7RM5", "Panasonic DC-G99" for the
+// G97). A sixth value is the Model an earlier release wrote instead. The public source and
+// the confidence of every value are in tests/data/camera_identities.tsv, which the tests
+// hold this table to.
+// clang-format off
+constexpr Row kRows[] = {
+    {u"Ricoh", u"GR III", u"RICOH IMAGING COMPANY, LTD.", u"RICOH GR III", u"RICOH GR III", u"GR III"},
+    {u"Ricoh", u"GR IIIx", u"RICOH IMAGING COMPANY, LTD.", u"RICOH GR IIIx", u"RICOH GR IIIx", u"GR IIIx"},
+    {u"Ricoh", u"GR III HDF", u"RICOH IMAGING COMPANY, LTD.", u"RICOH GR III HDF", u"RICOH GR III HDF", u"GR III HDF"},
+    {u"Ricoh", u"GR IIIx HDF", u"RICOH IMAGING COMPANY, LTD.", u"RICOH GR IIIx HDF", u"RICOH GR IIIx HDF", u"GR IIIx HDF"},
+    {u"Ricoh", u"GR IV", u"RICOH IMAGING COMPANY, LTD.", u"RICOH GR IV", u"RICOH GR IV", u"GR IV"},
+
+    {u"Fujifilm", u"X-T5", u"FUJIFILM", u"X-T5", u"Fujifilm X-T5"},
+    {u"Fujifilm", u"X-T50", u"FUJIFILM", u"X-T50", u"Fujifilm X-T50"},
+    {u"Fujifilm", u"X-H2S", u"FUJIFILM", u"X-H2S", u"Fujifilm X-H2S"},
+    {u"Fujifilm", u"X-H2", u"FUJIFILM", u"X-H2", u"Fujifilm X-H2"},
+    {u"Fujifilm", u"X-T4", u"FUJIFILM", u"X-T4", u"Fujifilm X-T4"},
+    {u"Fujifilm", u"X-S10", u"FUJIFILM", u"X-S10", u"Fujifilm X-S10"},
+    {u"Fujifilm", u"X-T30 II", u"FUJIFILM", u"X-T30 II", u"Fujifilm X-T30 II"},
+    {u"Fujifilm", u"GFX100S II", u"FUJIFILM", u"GFX100S II", u"Fujifilm GFX 100S II"},
+    {u"Fujifilm", u"GFX100S", u"FUJIFILM", u"GFX100S", u"Fujifilm GFX 100S"},
+    {u"Fujifilm", u"GFX50S II", u"FUJIFILM", u"GFX50S II", u"Fujifilm GFX 50S II"},
+    {u"Fujifilm", u"X-Pro3", u"FUJIFILM", u"X-Pro3", u"Fujifilm X-Pro3"},
+    {u"Fujifilm", u"X100VI", u"FUJIFILM", u"X100VI", u"Fujifilm X100VI"},
+    {u"Fujifilm", u"X100V", u"FUJIFILM", u"X100V", u"Fujifilm X100V"},
+    {u"Fujifilm", u"X-M5", u"FUJIFILM", u"X-M5", u"Fujifilm X-M5"},
+    {u"Fujifilm", u"X-E4", u"FUJIFILM", u"X-E4", u"Fujifilm X-E4"},
+
+    {u"Sigma", u"BF", u"SIGMA", u"SIGMA BF", u"SIGMA BF", u"BF"},
+    {u"Sigma", u"fp", u"SIGMA", u"SIGMA fp", u"SIGMA fp", u"fp"},
+    {u"Sigma", u"fp L", u"SIGMA", u"SIGMA fp L", u"SIGMA fp L", u"fp L"},
+
+    {u"Sony", u"α7R V", u"SONY", u"ILCE-7RM5", u"Sony ILCE-7RM5"},
+    {u"Sony", u"α7 IV", u"SONY", u"ILCE-7M4", u"Sony ILCE-7M4"},
+    {u"Sony", u"α7R IV", u"SONY", u"ILCE-7RM4", u"Sony ILCE-7RM4"},
+    {u"Sony", u"α7S III", u"SONY", u"ILCE-7SM3", u"Sony ILCE-7SM3"},
+    {u"Sony", u"α7C", u"SONY", u"ILCE-7C", u"Sony ILCE-7C"},
+    {u"Sony", u"α6700", u"SONY", u"ILCE-6700", u"Sony ILCE-6700"},
+    {u"Sony", u"α6600", u"SONY", u"ILCE-6600", u"Sony ILCE-6600"},
+    {u"Sony", u"α1", u"SONY", u"ILCE-1", u"Sony ILCE-1"},
+    {u"Sony", u"α9 II", u"SONY", u"ILCE-9M2", u"Sony ILCE-9M2"},
+    {u"Sony", u"FX3", u"SONY", u"ILME-FX3", u"Sony ILME-FX3"},
+    {u"Sony", u"FX30", u"SONY", u"ILME-FX30", u"Sony ILME-FX30"},
+    {u"Sony", u"α7R III", u"SONY", u"ILCE-7RM3", u"Sony ILCE-7RM3"},
+    {u"Sony", u"α6400", u"SONY", u"ILCE-6400", u"Sony ILCE-6400"},
+    {u"Sony", u"RX1R III", u"SONY", u"DSC-RX1RM3", u"Sony DSC-RX1RM3"},
+
+    {u"Canon", u"EOS R1", u"Canon", u"Canon EOS R1", u"Canon EOS R1"},
+    {u"Canon", u"EOS R5", u"Canon", u"Canon EOS R5", u"Canon EOS R5"},
+    {u"Canon", u"EOS R5 Mark II", u"Canon", u"Canon EOS R5m2", u"Canon EOS R5 Mark II", u"Canon EOS R5 Mark II"},
+    {u"Canon", u"EOS R6", u"Canon", u"Canon EOS R6", u"Canon EOS R6"},
+    {u"Canon", u"EOS R6 Mark II", u"Canon", u"Canon EOS R6m2", u"Canon EOS R6 Mark II", u"Canon EOS R6 Mark II"},
+    {u"Canon", u"EOS R7", u"Canon", u"Canon EOS R7", u"Canon EOS R7"},
+    {u"Canon", u"EOS R8", u"Canon", u"Canon EOS R8", u"Canon EOS R8"},
+    {u"Canon", u"EOS R10", u"Canon", u"Canon EOS R10", u"Canon EOS R10"},
+    {u"Canon", u"EOS R50", u"Canon", u"Canon EOS R50", u"Canon EOS R50"},
+    {u"Canon", u"EOS R50 V", u"Canon", u"Canon EOS R50 V", u"Canon EOS R50 V"},
+    {u"Canon", u"EOS 5D Mark IV", u"Canon", u"Canon EOS 5D Mark IV", u"Canon EOS 5D Mark IV"},
+    {u"Canon", u"EOS 6D Mark II", u"Canon", u"Canon EOS 6D Mark II", u"Canon EOS 6D Mark II"},
+    {u"Canon", u"EOS 90D", u"Canon", u"Canon EOS 90D", u"Canon EOS 90D"},
+    {u"Canon", u"EOS M50 Mark II", u"Canon", u"Canon EOS M50m2", u"Canon EOS M50 Mark II", u"Canon EOS M50 Mark II"},
+    {u"Canon", u"EOS-1D X Mark III", u"Canon", u"Canon EOS-1D X Mark III", u"Canon EOS-1D X Mark III", u"EOS-1D X Mark III"},
+    {u"Canon", u"EOS 5DS R", u"Canon", u"Canon EOS 5DS R", u"Canon EOS 5DS R", u"EOS 5DS R"},
+    {u"Canon", u"EOS 7D Mark II", u"Canon", u"Canon EOS 7D Mark II", u"Canon EOS 7D Mark II", u"EOS 7D Mark II"},
+
+    {u"Nikon", u"Z9", u"NIKON CORPORATION", u"NIKON Z 9", u"Nikon Z 9"},
+    {u"Nikon", u"Z8", u"NIKON CORPORATION", u"NIKON Z 8", u"NIKON Z 8"},
+    {u"Nikon", u"Z7 II", u"NIKON CORPORATION", u"NIKON Z 7_2", u"Nikon Z 7_2"},
+    {u"Nikon", u"Z6 III", u"NIKON CORPORATION", u"NIKON Z6_3", u"Nikon Z 6_3", u"NIKON Z 6_3"},
+    {u"Nikon", u"Z6 II", u"NIKON CORPORATION", u"NIKON Z 6_2", u"Nikon Z 6_2"},
+    {u"Nikon", u"Z5 II", u"NIKON CORPORATION", u"NIKON Z5_2", u"Nikon Z 5_2", u"NIKON Z 5_2"},
+    {u"Nikon", u"Z5", u"NIKON CORPORATION", u"NIKON Z 5", u"Nikon Z 5"},
+    {u"Nikon", u"Zf", u"NIKON CORPORATION", u"NIKON Z f", u"Nikon Z f"},
+    {u"Nikon", u"Z fc", u"NIKON CORPORATION", u"NIKON Z fc", u"Nikon Z fc"},
+    {u"Nikon", u"Z50 II", u"NIKON CORPORATION", u"NIKON Z50_2", u"Nikon Z 50_2", u"NIKON Z 50_2"},
+    {u"Nikon", u"Z30", u"NIKON CORPORATION", u"NIKON Z 30", u"Nikon Z 30"},
+    {u"Nikon", u"D850", u"NIKON CORPORATION", u"NIKON D850", u"Nikon D850"},
+    {u"Nikon", u"D780", u"NIKON CORPORATION", u"NIKON D780", u"Nikon D780"},
+    {u"Nikon", u"D750", u"NIKON CORPORATION", u"NIKON D750", u"Nikon D750"},
+    {u"Nikon", u"D500", u"NIKON CORPORATION", u"NIKON D500", u"Nikon D500"},
+    {u"Nikon", u"D7500", u"NIKON CORPORATION", u"NIKON D7500", u"Nikon D7500"},
+    {u"Nikon", u"D5600", u"NIKON CORPORATION", u"NIKON D5600", u"Nikon D5600"},
+
+    {u"Olympus", u"OM-1 Mark II", u"OM Digital Solutions", u"OM-1MarkII", u"OM Digital Solutions OM-1 Mark II"},
+    {u"Olympus", u"OM-1", u"OM Digital Solutions", u"OM-1", u"OM Digital Solutions OM-1"},
+    {u"Olympus", u"E-M1 Mark III", u"OLYMPUS CORPORATION", u"E-M1MarkIII", u"Olympus E-M1 Mark III"},
+    {u"Olympus", u"E-M5 Mark III", u"OLYMPUS CORPORATION", u"E-M5MarkIII", u"Olympus E-M5 Mark III"},
+    {u"Olympus", u"E-M10 Mark IV", u"OLYMPUS CORPORATION", u"E-M10MarkIV", u"Olympus E-M10 Mark IV"},
+    {u"Olympus", u"PEN E-P7", u"OLYMPUS CORPORATION", u"E-P7", u"Olympus E-P7"},
+    {u"Olympus", u"OM-5 Mark II", u"OM Digital Solutions", u"OM-5MarkII", u"OM Digital Solutions OM-5 Mark II"},
+    {u"Olympus", u"OM-5", u"OM Digital Solutions", u"OM-5", u"OM Digital Solutions OM-5"},
+    {u"Olympus", u"E-M1X", u"OLYMPUS CORPORATION", u"E-M1X", u"Olympus E-M1X"},
+
+    {u"Panasonic", u"GH7", u"Panasonic", u"DC-GH7", u"Panasonic DC-GH7"},
+    {u"Panasonic", u"GH6", u"Panasonic", u"DC-GH6", u"Panasonic DC-GH6"},
+    {u"Panasonic", u"GH5S", u"Panasonic", u"DC-GH5S", u"Panasonic DC-GH5S"},
+    {u"Panasonic", u"G9", u"Panasonic", u"DC-G9", u"Panasonic DC-G9"},
+    {u"Panasonic", u"GX9", u"Panasonic", u"DC-GX9", u"Panasonic DC-GX9"},
+    {u"Panasonic", u"G100", u"Panasonic", u"DC-G100", u"Panasonic DC-G100"},
+    {u"Panasonic", u"G100D", u"Panasonic", u"DC-G100D", u"Panasonic DC-G100"},
+    {u"Panasonic", u"G97", u"Panasonic", u"DC-G97", u"Panasonic DC-G99"},
+    {u"Panasonic", u"S9", u"Panasonic", u"DC-S9", u"Panasonic DC-S9"},
+    {u"Panasonic", u"S5", u"Panasonic", u"DC-S5", u"Panasonic DC-S5"},
+    {u"Panasonic", u"S5D", u"Panasonic", u"DC-S5D", u"Panasonic DC-S5"},
+    {u"Panasonic", u"S1R", u"Panasonic", u"DC-S1R", u"Panasonic DC-S1R"},
+    {u"Panasonic", u"S1H", u"Panasonic", u"DC-S1H", u"Panasonic DC-S1H"},
+    {u"Panasonic", u"DC-S5 II", u"Panasonic", u"DC-S5M2", u"Panasonic DC-S5M2"},
+    {u"Panasonic", u"DC-G9 II", u"Panasonic", u"DC-G9M2", u"Panasonic DC-G9M2"},
+
+    {u"Leica", u"M8", u"Leica Camera AG", u"M8 Digital Camera", u"M8 Digital Camera", u"LEICA M8"},
+
+    {u"Pentax", u"K-3 Mark III", u"RICOH IMAGING COMPANY, LTD.", u"PENTAX K-3 Mark III", u"PENTAX K-3 Mark III"},
+    {u"Pentax", u"K-3 Mark III Monochrome", u"RICOH IMAGING COMPANY, LTD.", u"PENTAX K-3 Mark III Monochrome", u"PENTAX K-3 Mark III Monochrome"},
+    {u"Pentax", u"KP", u"RICOH IMAGING COMPANY, LTD.", u"PENTAX KP", u"Pentax KP"},
+    {u"Pentax", u"K-70", u"RICOH IMAGING COMPANY, LTD.", u"PENTAX K-70", u"PENTAX K-70"},
+    {u"Pentax", u"K-1 Mark II", u"RICOH IMAGING COMPANY, LTD.", u"PENTAX K-1 Mark II", u"Pentax K-1 Mark II"},
+    {u"Pentax", u"645Z", u"RICOH IMAGING COMPANY, LTD.", u"PENTAX 645Z", u"Pentax 645Z"},
+};
+// clang-format on
+
+QString text(const char16_t* value)
 {
-    static const QList<BrandEntry> table{
-        {QStringLiteral("Ricoh"),
-         {QStringLiteral("GR III"), QStringLiteral("GR IIIx"), QStringLiteral("GR III HDF"),
-          QStringLiteral("GR IIIx HDF"), QStringLiteral("GR IV")}},
-        {QStringLiteral("Fujifilm"),
-         {QStringLiteral("X-T5"), QStringLiteral("X-T50"), QStringLiteral("X-H2S"),
-          QStringLiteral("X-H2"), QStringLiteral("X-T4"), QStringLiteral("X-S10"),
-          QStringLiteral("X-T30 II"), QStringLiteral("GFX100S II"), QStringLiteral("GFX100S"),
-          QStringLiteral("GFX50S II"), QStringLiteral("X-Pro3"), QStringLiteral("X100VI"),
-          QStringLiteral("X100V"), QStringLiteral("X-M5"), QStringLiteral("X-E4")}},
-        {QStringLiteral("Sigma"),
-         {QStringLiteral("BF"), QStringLiteral("fp"), QStringLiteral("fp L")}},
-        {QStringLiteral("Sony"),
-         {QStringLiteral("α7R V"), QStringLiteral("α7 IV"), QStringLiteral("α7R IV"),
-          QStringLiteral("α7S III"), QStringLiteral("α7C"), QStringLiteral("α6700"),
-          QStringLiteral("α6600"), QStringLiteral("α1"), QStringLiteral("α9 II"),
-          QStringLiteral("FX3"), QStringLiteral("FX30"), QStringLiteral("α7R III"),
-          QStringLiteral("α6400"), QStringLiteral("RX1R III")}},
-        {QStringLiteral("Canon"),
-         {QStringLiteral("EOS R1"), QStringLiteral("EOS R5"), QStringLiteral("EOS R5 Mark II"),
-          QStringLiteral("EOS R6"), QStringLiteral("EOS R6 Mark II"), QStringLiteral("EOS R7"),
-          QStringLiteral("EOS R8"), QStringLiteral("EOS R10"), QStringLiteral("EOS R50"),
-          QStringLiteral("EOS R50 V"), QStringLiteral("EOS 5D Mark IV"),
-          QStringLiteral("EOS 6D Mark II"), QStringLiteral("EOS 90D"),
-          QStringLiteral("EOS M50 Mark II"), QStringLiteral("EOS-1D X Mark III"),
-          QStringLiteral("EOS 5DS R"), QStringLiteral("EOS 7D Mark II")}},
-        {QStringLiteral("Nikon"),
-         {QStringLiteral("Z9"), QStringLiteral("Z8"), QStringLiteral("Z7 II"),
-          QStringLiteral("Z6 III"), QStringLiteral("Z6 II"), QStringLiteral("Z5 II"),
-          QStringLiteral("Z5"), QStringLiteral("Zf"), QStringLiteral("Z fc"),
-          QStringLiteral("Z50 II"), QStringLiteral("Z30"), QStringLiteral("D850"),
-          QStringLiteral("D780"), QStringLiteral("D750"), QStringLiteral("D500"),
-          QStringLiteral("D7500"), QStringLiteral("D5600")}},
-        {QStringLiteral("Olympus"),
-         {QStringLiteral("OM-1 Mark II"), QStringLiteral("OM-1"), QStringLiteral("E-M1 Mark III"),
-          QStringLiteral("E-M5 Mark III"), QStringLiteral("E-M10 Mark IV"),
-          QStringLiteral("PEN E-P7"), QStringLiteral("OM-5 Mark II"), QStringLiteral("OM-5"),
-          QStringLiteral("E-M1X")}},
-        {QStringLiteral("Panasonic"),
-         {QStringLiteral("GH7"), QStringLiteral("GH6"), QStringLiteral("GH5S"),
-          QStringLiteral("G9"), QStringLiteral("GX9"), QStringLiteral("G100"),
-          QStringLiteral("G100D"), QStringLiteral("G97"), QStringLiteral("S9"),
-          QStringLiteral("S5"), QStringLiteral("S5D"), QStringLiteral("S1R"), QStringLiteral("S1H"),
-          QStringLiteral("DC-S5 II"), QStringLiteral("DC-G9 II")}},
-        {QStringLiteral("Leica"), {QStringLiteral("M8")}},
-        {QStringLiteral("Pentax"),
-         {QStringLiteral("K-3 Mark III"), QStringLiteral("K-3 Mark III Monochrome"),
-          QStringLiteral("KP"), QStringLiteral("K-70"), QStringLiteral("K-1 Mark II"),
-          QStringLiteral("645Z")}},
-    };
+    return QStringView(value).toString();
+}
+
+} // namespace
+
+bool CameraDatabase::Camera::isRecordedAs(const QString& exifModel) const
+{
+    const QString wanted = exifModel.toLower();
+    return identity.model.toLower() == wanted ||
+           (!earlierModel.isEmpty() && earlierModel.toLower() == wanted);
+}
+
+const QList<CameraDatabase::Camera>& CameraDatabase::cameras()
+{
+    static const QList<Camera> table = [] {
+        QList<Camera> cameras;
+        for (const Row& row : kRows) {
+            cameras.append({text(row.brand),
+                            text(row.displayName),
+                            {text(row.make), text(row.model), text(row.uniqueCameraModel)},
+                            text(row.earlierModel)});
+        }
+        return cameras;
+    }();
     return table;
 }
 
-const QList<CameraDatabase::NamePair>& CameraDatabase::exifModelMap()
+const QList<CameraDatabase::BrandEntry>& CameraDatabase::brandModels()
 {
-    static const QList<NamePair> table{
-        {QStringLiteral("α7R V"), QStringLiteral("ILCE-7RM5")},
-        {QStringLiteral("α7 IV"), QStringLiteral("ILCE-7M4")},
-        {QStringLiteral("α7R IV"), QStringLiteral("ILCE-7RM4")},
-        {QStringLiteral("α7S III"), QStringLiteral("ILCE-7SM3")},
-        {QStringLiteral("α7C"), QStringLiteral("ILCE-7C")},
-        {QStringLiteral("α6700"), QStringLiteral("ILCE-6700")},
-        {QStringLiteral("α6600"), QStringLiteral("ILCE-6600")},
-        {QStringLiteral("α6400"), QStringLiteral("ILCE-6400")},
-        {QStringLiteral("α1"), QStringLiteral("ILCE-1")},
-        {QStringLiteral("α9 II"), QStringLiteral("ILCE-9M2")},
-        {QStringLiteral("FX3"), QStringLiteral("ILME-FX3")},
-        {QStringLiteral("FX30"), QStringLiteral("ILME-FX30")},
-        {QStringLiteral("α7R III"), QStringLiteral("ILCE-7RM3")},
-        {QStringLiteral("RX1R III"), QStringLiteral("DSC-RX1RM3")},
-        {QStringLiteral("EOS R1"), QStringLiteral("Canon EOS R1")},
-        {QStringLiteral("EOS R5"), QStringLiteral("Canon EOS R5")},
-        {QStringLiteral("EOS R5 Mark II"), QStringLiteral("Canon EOS R5 Mark II")},
-        {QStringLiteral("EOS R6"), QStringLiteral("Canon EOS R6")},
-        {QStringLiteral("EOS R6 Mark II"), QStringLiteral("Canon EOS R6 Mark II")},
-        {QStringLiteral("EOS R7"), QStringLiteral("Canon EOS R7")},
-        {QStringLiteral("EOS R8"), QStringLiteral("Canon EOS R8")},
-        {QStringLiteral("EOS R10"), QStringLiteral("Canon EOS R10")},
-        {QStringLiteral("EOS R50"), QStringLiteral("Canon EOS R50")},
-        {QStringLiteral("EOS R50 V"), QStringLiteral("Canon EOS R50 V")},
-        {QStringLiteral("EOS 5D Mark IV"), QStringLiteral("Canon EOS 5D Mark IV")},
-        {QStringLiteral("EOS 6D Mark II"), QStringLiteral("Canon EOS 6D Mark II")},
-        {QStringLiteral("EOS 90D"), QStringLiteral("Canon EOS 90D")},
-        {QStringLiteral("EOS M50 Mark II"), QStringLiteral("Canon EOS M50 Mark II")},
-        {QStringLiteral("Z9"), QStringLiteral("NIKON Z 9")},
-        {QStringLiteral("Z8"), QStringLiteral("NIKON Z 8")},
-        {QStringLiteral("Z7 II"), QStringLiteral("NIKON Z 7_2")},
-        {QStringLiteral("Z6 III"), QStringLiteral("NIKON Z 6_3")},
-        {QStringLiteral("Z6 II"), QStringLiteral("NIKON Z 6_2")},
-        {QStringLiteral("Z5 II"), QStringLiteral("NIKON Z 5_2")},
-        {QStringLiteral("Z5"), QStringLiteral("NIKON Z 5")},
-        {QStringLiteral("Zf"), QStringLiteral("NIKON Z f")},
-        {QStringLiteral("Z fc"), QStringLiteral("NIKON Z fc")},
-        {QStringLiteral("Z50 II"), QStringLiteral("NIKON Z 50_2")},
-        {QStringLiteral("Z30"), QStringLiteral("NIKON Z 30")},
-        {QStringLiteral("D850"), QStringLiteral("NIKON D850")},
-        {QStringLiteral("D780"), QStringLiteral("NIKON D780")},
-        {QStringLiteral("D750"), QStringLiteral("NIKON D750")},
-        {QStringLiteral("D500"), QStringLiteral("NIKON D500")},
-        {QStringLiteral("D7500"), QStringLiteral("NIKON D7500")},
-        {QStringLiteral("D5600"), QStringLiteral("NIKON D5600")},
-        {QStringLiteral("X-T5"), QStringLiteral("X-T5")},
-        {QStringLiteral("X-T50"), QStringLiteral("X-T50")},
-        {QStringLiteral("X-H2S"), QStringLiteral("X-H2S")},
-        {QStringLiteral("X-H2"), QStringLiteral("X-H2")},
-        {QStringLiteral("X-T4"), QStringLiteral("X-T4")},
-        {QStringLiteral("X-S10"), QStringLiteral("X-S10")},
-        {QStringLiteral("X-T30 II"), QStringLiteral("X-T30 II")},
-        {QStringLiteral("GFX100S II"), QStringLiteral("GFX100S II")},
-        {QStringLiteral("GFX100S"), QStringLiteral("GFX100S")},
-        {QStringLiteral("GFX50S II"), QStringLiteral("GFX50S II")},
-        {QStringLiteral("X-Pro3"), QStringLiteral("X-Pro3")},
-        {QStringLiteral("X100VI"), QStringLiteral("X100VI")},
-        {QStringLiteral("X100V"), QStringLiteral("X100V")},
-        {QStringLiteral("X-M5"), QStringLiteral("X-M5")},
-        {QStringLiteral("X-E4"), QStringLiteral("X-E4")},
-        {QStringLiteral("OM-1 Mark II"), QStringLiteral("OM-1MarkII")},
-        {QStringLiteral("OM-1"), QStringLiteral("OM-1")},
-        {QStringLiteral("E-M1 Mark III"), QStringLiteral("E-M1MarkIII")},
-        {QStringLiteral("E-M5 Mark III"), QStringLiteral("E-M5MarkIII")},
-        {QStringLiteral("E-M10 Mark IV"), QStringLiteral("E-M10MarkIV")},
-        {QStringLiteral("PEN E-P7"), QStringLiteral("E-P7")},
-        {QStringLiteral("OM-5 Mark II"), QStringLiteral("OM-5MarkII")},
-        {QStringLiteral("OM-5"), QStringLiteral("OM-5")},
-        {QStringLiteral("E-M1X"), QStringLiteral("E-M1X")},
-        {QStringLiteral("GH7"), QStringLiteral("DC-GH7")},
-        {QStringLiteral("GH6"), QStringLiteral("DC-GH6")},
-        {QStringLiteral("GH5S"), QStringLiteral("DC-GH5S")},
-        {QStringLiteral("G9"), QStringLiteral("DC-G9")},
-        {QStringLiteral("GX9"), QStringLiteral("DC-GX9")},
-        {QStringLiteral("G100"), QStringLiteral("DC-G100")},
-        {QStringLiteral("G100D"), QStringLiteral("DC-G100D")},
-        {QStringLiteral("G97"), QStringLiteral("DC-G97")},
-        {QStringLiteral("S9"), QStringLiteral("DC-S9")},
-        {QStringLiteral("S5"), QStringLiteral("DC-S5")},
-        {QStringLiteral("S1R"), QStringLiteral("DC-S1R")},
-        {QStringLiteral("S1H"), QStringLiteral("DC-S1H")},
-        {QStringLiteral("DC-S5 II"), QStringLiteral("DC-S5M2")},
-        {QStringLiteral("DC-G9 II"), QStringLiteral("DC-G9M2")},
-        {QStringLiteral("S5D"), QStringLiteral("DC-S5D")},
-        {QStringLiteral("M8"), QStringLiteral("LEICA M8")},
-        {QStringLiteral("K-3 Mark III"), QStringLiteral("PENTAX K-3 Mark III")},
-        {QStringLiteral("K-3 Mark III Monochrome"),
-         QStringLiteral("PENTAX K-3 Mark III Monochrome")},
-        {QStringLiteral("KP"), QStringLiteral("PENTAX KP")},
-        {QStringLiteral("K-70"), QStringLiteral("PENTAX K-70")},
-        {QStringLiteral("K-1 Mark II"), QStringLiteral("PENTAX K-1 Mark II")},
-        {QStringLiteral("645Z"), QStringLiteral("PENTAX 645Z")},
-        {QStringLiteral("BF"), QStringLiteral("BF")},
-        {QStringLiteral("fp"), QStringLiteral("fp")},
-        {QStringLiteral("fp L"), QStringLiteral("fp L")},
-        {QStringLiteral("GR III"), QStringLiteral("GR III")},
-        {QStringLiteral("GR IIIx"), QStringLiteral("GR IIIx")},
-        {QStringLiteral("GR III HDF"), QStringLiteral("GR III HDF")},
-        {QStringLiteral("GR IIIx HDF"), QStringLiteral("GR IIIx HDF")},
-        {QStringLiteral("GR IV"), QStringLiteral("GR IV")},
-    };
+    static const QList<BrandEntry> table = [] {
+        QList<BrandEntry> brands;
+        for (const Camera& camera : cameras()) {
+            if (brands.isEmpty() || brands.last().brand != camera.brand)
+                brands.append({camera.brand, {}});
+            brands.last().models << camera.displayName;
+        }
+        return brands;
+    }();
     return table;
 }
 
@@ -236,15 +250,41 @@ QList<CameraDatabase::BrandEntry> CameraDatabase::filterBrands(const QString& qu
     return filtered;
 }
 
-QString CameraDatabase::getExifModel(const QString& displayName)
+const CameraDatabase::Camera* CameraDatabase::find(const QString& displayName)
 {
-    static const QHash<QString, QString> byDisplayName = [] {
-        QHash<QString, QString> index;
-        for (const auto& [display, exifModel] : exifModelMap())
-            index.insert(display, exifModel);
+    static const QHash<QString, const Camera*> byDisplayName = [] {
+        QHash<QString, const Camera*> index;
+        for (const Camera& camera : cameras())
+            index.insert(camera.displayName, &camera);
         return index;
     }();
-    return byDisplayName.value(displayName, displayName);
+    return byDisplayName.value(displayName);
+}
+
+QString CameraDatabase::getExifModel(const QString& displayName)
+{
+    const Camera* camera = find(displayName);
+    return camera ? camera->identity.model : displayName;
+}
+
+QString CameraDatabase::brandMake(const QString& brand)
+{
+    const QString lower = brand.toLower();
+    for (const auto& [catalogueBrand, make] : brandMakes()) {
+        if (catalogueBrand.toLower() == lower)
+            return make;
+    }
+    return brand.toUpper();
+}
+
+CameraIdentity CameraDatabase::identityFor(const QString& brand, const QString& displayName)
+{
+    const Camera* camera = find(displayName);
+    if (camera && camera->brand.toLower() == brand.toLower())
+        return camera->identity;
+    const QString make = brandMake(brand);
+    const QString model = getExifModel(displayName);
+    return {make, model, make + u' ' + model};
 }
 
 QList<CameraModel> CameraDatabase::getPopularModels()

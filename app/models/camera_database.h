@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/camera_identity.h"
 #include "models/camera_model.h"
 
 #include <QList>
@@ -15,6 +16,21 @@ namespace velto {
 // take the first match.
 class CameraDatabase {
 public:
+    // One target camera: its brand, the name photographers use, and the identity a run
+    // writes for it.
+    struct Camera {
+        QString brand;
+        QString displayName;
+        CameraIdentity identity;
+        // The Model an earlier release of Velto Studio wrote for this camera, when it
+        // differs from the real one; files it produced still name this camera. Empty when
+        // there is none.
+        QString earlierModel;
+
+        // Whether a file recording `exifModel` as its Model was taken by (or written as)
+        // this camera; letter case ignored.
+        bool isRecordedAs(const QString& exifModel) const;
+    };
     struct BrandEntry {
         QString brand;
         QStringList models; // display names
@@ -27,11 +43,13 @@ public:
 
     CameraDatabase() = delete;
 
+    // Every camera, one row each, brands grouped and in the order of the brand list.
+    static const QList<Camera>& cameras();
     // Brand to its display models, Ricoh first.
     static const QList<BrandEntry>& brandModels();
-    // Display name to EXIF Model. Three Canon bodies have no entry.
-    static const QList<NamePair>& exifModelMap();
-    // Brand to the EXIF Make its cameras record, Sony first.
+    // Brand to the EXIF Make written for a camera of that brand the catalogue does not
+    // list, Sony first. The order decides which brand a Make shared by two brands
+    // ("RICOH IMAGING COMPANY, LTD.": Pentax and Ricoh) stands for.
     static const QList<NamePair>& brandMakes();
     static const QList<PopularEntry>& popularModels();
 
@@ -40,6 +58,9 @@ public:
     static QStringList brands();
     static QStringList modelsOf(const QString& brand);
 
+    // The camera of a display name (exact), or null.
+    static const Camera* find(const QString& displayName);
+
     // The brands and models matching a search text, in catalogue order: a model matches
     // when its brand or its own name contains the text, both lower-cased (a brand match
     // keeps all its models). Brands without a match are left out; an empty text gives the
@@ -47,8 +68,17 @@ public:
     static QList<BrandEntry> filterBrands(const QString& query);
 
     // The EXIF Model recorded by the camera of this display name; the name itself when
-    // the catalogue has no entry for it. The lookup is exact.
+    // the catalogue has no such camera. The lookup is exact.
     static QString getExifModel(const QString& displayName);
+
+    // The Make written for a brand (letter case ignored) by the brand table; any other
+    // brand in upper case.
+    static QString brandMake(const QString& brand);
+
+    // The identity to write for a target camera: the catalogue's when `brand` (letter case
+    // ignored) lists `displayName`; otherwise Make by brandMake, Model by getExifModel and
+    // UniqueCameraModel as Make + " " + Model.
+    static CameraIdentity identityFor(const QString& brand, const QString& displayName);
 
     // A new list holding the first popular model.
     static QList<CameraModel> getPopularModels();

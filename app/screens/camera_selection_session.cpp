@@ -52,10 +52,9 @@ CameraSelectionSession::findDisplayByExifModel(const std::optional<QString>& exi
 {
     if (!exifModel || exifModel->isEmpty())
         return std::nullopt;
-    const QString wanted = exifModel->toLower();
-    for (const auto& [display, exif] : CameraDatabase::exifModelMap()) {
-        if (exif.toLower() == wanted)
-            return display;
+    for (const CameraDatabase::Camera& camera : CameraDatabase::cameras()) {
+        if (camera.isRecordedAs(*exifModel))
+            return camera.displayName;
     }
     return std::nullopt;
 }
@@ -74,9 +73,15 @@ std::optional<QString> CameraSelectionSession::findBrandByMake(const std::option
     if (!make || make->isEmpty())
         return std::nullopt;
     const QString wanted = make->toLower();
+    // A brand stands for its table Make and for the Makes its cameras record ("OM Digital
+    // Solutions" besides "OLYMPUS CORPORATION"); the brand table's order decides.
     for (const auto& [brand, brandMake] : CameraDatabase::brandMakes()) {
         if (brandMake.toLower() == wanted)
             return brand;
+        for (const CameraDatabase::Camera& camera : CameraDatabase::cameras()) {
+            if (camera.brand == brand && camera.identity.make.toLower() == wanted)
+                return brand;
+        }
     }
     return std::nullopt;
 }
@@ -90,19 +95,10 @@ void CameraSelectionSession::tryInitFromExif(const FileModel& file)
             return;
         }
     }
-    const auto brand = findBrandByMake(file.exifMake());
-    if (!brand)
-        return;
-    m_selectedBrand = *brand;
-    if (!file.exifModel())
-        return;
-    const QString wanted = file.exifModel()->toLower();
-    for (const QString& model : CameraDatabase::modelsOf(*brand)) {
-        if (CameraDatabase::getExifModel(model).toLower() == wanted) {
-            m_selectedModel = model;
-            return;
-        }
-    }
+    // Every catalogue camera has its Model, so a Model not found above names none of the
+    // brand's cameras either: only the brand is taken from the Make.
+    if (const auto brand = findBrandByMake(file.exifMake()))
+        m_selectedBrand = *brand;
 }
 
 QList<CameraDatabase::BrandEntry> CameraSelectionSession::brandTable() const

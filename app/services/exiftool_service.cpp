@@ -137,16 +137,16 @@ QString ExifToolService::getDateTime(const QJsonObject& exif)
     return firstPresent(exif, {"DateTimeOriginal", "CreateDate", "DateTime"});
 }
 
-QStringList ExifToolService::writeArguments(const QString& dngPath, const QString& make,
-                                            const QString& model, const TagList& extraTags)
+QStringList ExifToolService::writeArguments(const QString& dngPath, const CameraIdentity& identity,
+                                            const TagList& extraTags)
 {
     QStringList arguments{
         QStringLiteral("-m"),
         QStringLiteral("-overwrite_original"),
         QStringLiteral("-P"),
-        QStringLiteral("-exif:Make=") + make,
-        QStringLiteral("-exif:Model=") + model,
-        QStringLiteral("-exif:UniqueCameraModel=") + make + u' ' + model,
+        QStringLiteral("-exif:Make=") + identity.make,
+        QStringLiteral("-exif:Model=") + identity.model,
+        QStringLiteral("-exif:UniqueCameraModel=") + identity.uniqueCameraModel,
     };
     for (const auto& [tag, value] : extraTags)
         arguments << u'-' + tag + u'=' + value;
@@ -156,8 +156,8 @@ QStringList ExifToolService::writeArguments(const QString& dngPath, const QStrin
 }
 
 QCoro::Task<bool> ExifToolService::writeDngExif(ExifToolClient& client, QString tempDngPath,
-                                                QString finalOutputPath, QString make,
-                                                QString model, TagList extraTags)
+                                                QString finalOutputPath, CameraIdentity identity,
+                                                TagList extraTags)
 {
     try {
         if (!fileExistsAt(tempDngPath)) {
@@ -165,7 +165,7 @@ QCoro::Task<bool> ExifToolService::writeDngExif(ExifToolClient& client, QString 
                 (QStringLiteral("待写入的DNG文件不存在: ") + tempDngPath).toStdString());
         }
         const ExifToolBatchResult batch =
-            co_await client.executeArgs(writeArguments(tempDngPath, make, model, extraTags));
+            co_await client.executeArgs(writeArguments(tempDngPath, identity, extraTags));
         if (!batch.completed) {
             throw std::runtime_error(QStringLiteral("ExifTool ended before finishing the write: %1")
                                          .arg(batch.output.isEmpty() ? QStringLiteral("(no output)")

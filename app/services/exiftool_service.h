@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/camera_identity.h"
 #include "services/dng_converter_resolver.h"
 #include "services/exiftool_client.h"
 #include "services/exiftool_locator.h"
@@ -43,13 +44,13 @@ public:
     // DateTimeOriginal, CreateDate, then DateTime.
     static QString getDateTime(const QJsonObject& exif);
 
-    // Writes Make, Model and UniqueCameraModel ("make model"), then each extra tag, into
+    // Writes the identity's Make, Model and UniqueCameraModel, then each extra tag, into
     // the DNG at `tempDngPath` in place, and moves it to `finalOutputPath` (replacing a
     // file there; copying when it cannot be renamed). True only when ExifTool reported the
     // file written and it now stands at `finalOutputPath`; otherwise false, logged, and
     // the temporary file stays where it is. Never fails.
     static QCoro::Task<bool> writeDngExif(ExifToolClient& client, QString tempDngPath,
-                                          QString finalOutputPath, QString make, QString model,
+                                          QString finalOutputPath, CameraIdentity identity,
                                           TagList extraTags);
 
     // Makes `outputPath` a DNG of `inputPath`: a DNG input (by its last extension, any
@@ -59,8 +60,8 @@ public:
     QCoro::Task<bool> convertRawToDng(QString inputPath, QString outputPath);
 
     // The arguments of one tag write, in the order ExifTool receives them.
-    static QStringList writeArguments(const QString& dngPath, const QString& make,
-                                      const QString& model, const TagList& extraTags);
+    static QStringList writeArguments(const QString& dngPath, const CameraIdentity& identity,
+                                      const TagList& extraTags);
 
 private:
     QCoro::Task<bool> convertToDng(QString inputPath, QString outputPath);

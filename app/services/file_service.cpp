@@ -17,9 +17,7 @@ namespace velto {
 
 struct FileService::PlanEntry {
     FileModel file;
-    QString brand;
-    QString model;
-    QString exifModel;
+    CameraIdentity identity;
     QString tempDngPath;
     QString finalOutputPath;
     bool converted = false;
@@ -188,14 +186,15 @@ const QStringList& FileService::rawAllowedExtensions()
     return extensions;
 }
 
-QString FileService::getCameraMake(const QString& brand)
+std::optional<CameraIdentity> FileService::identityToWrite(const FileModel& file,
+                                                           const std::optional<QString>& brand,
+                                                           const std::optional<QString>& model)
 {
-    const QString lower = brand.toLower();
-    for (const auto& [catalogueBrand, make] : CameraDatabase::brandMakes()) {
-        if (catalogueBrand.toLower() == lower)
-            return make;
-    }
-    return brand.toUpper();
+    const QString entryBrand = effective(file, file.customBrand(), brand);
+    const QString entryModel = effective(file, file.customModel(), model);
+    if (entryBrand.isEmpty() || entryModel.isEmpty())
+        return std::nullopt;
+    return CameraDatabase::identityFor(entryBrand, entryModel);
 }
 
 QCoro::Task<QList<ProcessResult>>
@@ -212,17 +211,15 @@ FileService::processFilesPipeline(QList<FileModel> files, int convertConcurrency
     // Planning, in input order.
     OutputNames names(files);
     for (const FileModel& file : files) {
-        const QString entryBrand = effective(file, file.customBrand(), brand);
-        const QString entryModel = effective(file, file.customModel(), model);
-        const QString exifModel = CameraDatabase::getExifModel(entryModel);
-        if (entryBrand.isEmpty() || entryModel.isEmpty() || exifModel.isEmpty()) {
+        const std::optional<CameraIdentity> identity = identityToWrite(file, brand, model);
+        if (!identity) {
             results << ProcessResult{false, QStringLiteral("缺少相机设置信息"), file.path()};
             continue;
         }
         const QString folder = outputFolderFor(file, m_store);
         createFolder(folder);
         const auto [temp, final] = names.reserve(folder, nameWithoutLastExtension(file.name()));
-        plan.push_back({file, entryBrand, entryModel, exifModel, temp, final});
+        plan.push_back({file, *identity, temp, final});
         onFileProgress(file, FileProgress::queued());
     }
 
@@ -298,10 +295,9 @@ FileService::processFilesPipeline(QList<FileModel> files, int convertConcurrency
             onLog(QStringLiteral("写入EXIF: ") + file.name());
             onFileProgress(file, FileProgress::writingStarted());
             const ExifToolService::TagList extraTags{
-                {QStringLiteral("Camera Model Name"), entry.exifModel}};
+                {QStringLiteral("Camera Model Name"), entry.identity.model}};
             const bool written = co_await ExifToolService::writeDngExif(
-                client, entry.tempDngPath, entry.finalOutputPath, getCameraMake(entry.brand),
-                entry.exifModel, extraTags);
+                client, entry.tempDngPath, entry.finalOutputPath, entry.identity, extraTags);
             if (written) {
                 results << ProcessResult{true, QStringLiteral("处理完成"), file.path()};
                 onFileProgress(file, FileProgress::done());

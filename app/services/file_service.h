@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/camera_identity.h"
 #include "models/file_model.h"
 #include "models/process_status.h"
 #include "platform/preference_store.h"
@@ -58,9 +59,12 @@ public:
     // them: 21 RAW and DNG extensions in lower case, then the same in upper case.
     static const QStringList& rawAllowedExtensions();
 
-    // The EXIF Make written for a catalogue brand (letter case ignored); any other brand
-    // in upper case.
-    static QString getCameraMake(const QString& brand);
+    // The identity written into a file's output: that of its own camera when it uses one
+    // and has it, else of the global camera (each of brand and model on its own). None when
+    // the brand or the model is missing, so the file is rejected.
+    static std::optional<CameraIdentity> identityToWrite(const FileModel& file,
+                                                         const std::optional<QString>& brand,
+                                                         const std::optional<QString>& model);
 
 private:
     struct PlanEntry;

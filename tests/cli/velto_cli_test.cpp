@@ -56,23 +56,27 @@ protected:
     QTemporaryDir m_dir;
 };
 
-TEST_F(VeltoCliTest, CamerasListTheCatalogueWithExifNames)
+TEST_F(VeltoCliTest, CamerasListTheCatalogueWithTheIdentityWritten)
 {
     const CliRun run = cli({"cameras", "--json"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonArray cameras = run.json().array();
     EXPECT_EQ(cameras.size(), 102);
     QSet<QString> brands;
-    QHash<QString, QString> exifModels;
+    QHash<QString, QJsonObject> byModel;
     for (const QJsonValue& camera : cameras) {
         brands.insert(camera["brand"].toString());
-        exifModels.insert(camera["model"].toString(), camera["exifModel"].toString());
+        byModel.insert(camera["model"].toString(), camera.toObject());
     }
     EXPECT_EQ(brands.size(), 10);
-    EXPECT_EQ(exifModels.value("Z6 III"), "NIKON Z 6_3");
-    EXPECT_EQ(exifModels.value("EOS 5DS R"), "EOS 5DS R");
+    EXPECT_EQ(byModel.value("Z6 III"), (QJsonObject{{"brand", "Nikon"},
+                                                    {"model", "Z6 III"},
+                                                    {"make", "NIKON CORPORATION"},
+                                                    {"exifModel", "NIKON Z6_3"},
+                                                    {"uniqueCameraModel", "Nikon Z 6_3"}}));
+    EXPECT_EQ(byModel.value("EOS 5DS R")["exifModel"].toString(), "Canon EOS 5DS R");
     EXPECT_EQ(cameras.first()["brand"].toString(), "Ricoh");
-    EXPECT_EQ(cameras.at(3)["make"].toString(), "RICOH");
+    EXPECT_EQ(cameras.at(3)["make"].toString(), "RICOH IMAGING COMPANY, LTD.");
 
     const CliRun search = cli({"cameras", "--search", "z6", "--json"});
     QStringList models;
@@ -80,8 +84,10 @@ TEST_F(VeltoCliTest, CamerasListTheCatalogueWithExifNames)
         models << camera["brand"].toString() + ' ' + camera["model"].toString();
     EXPECT_EQ(models, QStringList({"Nikon Z6 III", "Nikon Z6 II"}));
     const CliRun text = cli({"cameras", "--search", "z6"});
-    EXPECT_EQ(text.out.count('\n'), 2) << text.out.toStdString();
-    EXPECT_TRUE(text.out.contains("NIKON Z 6_2"));
+    const QStringList lines = text.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << text.out.toStdString();
+    EXPECT_TRUE(lines.at(0).startsWith("BRAND")) << "a header names the columns";
+    EXPECT_EQ(lines.at(2).simplified(), "Nikon Z6 II NIKON CORPORATION NIKON Z 6_2 Nikon Z 6_2");
 }
 
 TEST_F(VeltoCliTest, ProcessWritesTaggedOutputsAndReportsEachFile)

@@ -25,7 +25,7 @@ TEST(CameraDatabase, TablesHaveTheirSizesAndOrder)
         counts << entry.models.size();
     EXPECT_EQ(counts, QList<qsizetype>({5, 15, 3, 14, 17, 17, 9, 15, 1, 6}));
     EXPECT_EQ(allDisplayModels().size(), 102);
-    EXPECT_EQ(CameraDatabase::exifModelMap().size(), 99);
+    EXPECT_EQ(CameraDatabase::cameras().size(), 102);
     EXPECT_EQ(CameraDatabase::brandMakes().size(), 10);
     EXPECT_EQ(CameraDatabase::popularModels().size(), 10);
 
@@ -34,10 +34,8 @@ TEST(CameraDatabase, TablesHaveTheirSizesAndOrder)
     EXPECT_EQ(CameraDatabase::modelsOf("Pentax").last(), "645Z");
     EXPECT_EQ(CameraDatabase::modelsOf("Canon").last(), "EOS 7D Mark II");
     EXPECT_EQ(CameraDatabase::modelsOf("Nobody"), QStringList());
-    EXPECT_EQ(CameraDatabase::exifModelMap().first(),
-              CameraDatabase::NamePair("α7R V", "ILCE-7RM5"));
-    EXPECT_EQ(CameraDatabase::exifModelMap().at(7), CameraDatabase::NamePair("α6400", "ILCE-6400"));
-    EXPECT_EQ(CameraDatabase::exifModelMap().last(), CameraDatabase::NamePair("GR IV", "GR IV"));
+    EXPECT_EQ(CameraDatabase::cameras().first().displayName, "GR III");
+    EXPECT_EQ(CameraDatabase::cameras().last().displayName, "645Z");
     EXPECT_EQ(CameraDatabase::brandMakes().first(), CameraDatabase::NamePair("Sony", "SONY"));
     EXPECT_EQ(CameraDatabase::brandMakes().at(7),
               CameraDatabase::NamePair("Pentax", "RICOH IMAGING COMPANY, LTD."));
@@ -47,41 +45,41 @@ TEST(CameraDatabase, TablesHaveTheirSizesAndOrder)
 
 TEST(CameraDatabase, InvariantsOthersRelyOnHold)
 {
-    // A display name identifies its brand.
+    // A display name identifies its brand, and each brand's cameras stand together.
     const QStringList models = allDisplayModels();
     EXPECT_EQ(QSet<QString>(models.begin(), models.end()).size(), models.size());
+    const QStringList brands = CameraDatabase::brands();
+    EXPECT_EQ(QSet<QString>(brands.begin(), brands.end()).size(), brands.size());
 
-    // The reverse lookup from an EXIF Model is unambiguous, ignoring case.
-    QSet<QString> exifModels;
-    QSet<QString> mapped;
-    for (const auto& [display, exifModel] : CameraDatabase::exifModelMap()) {
-        EXPECT_FALSE(exifModels.contains(exifModel.toLower())) << exifModel.toStdString();
-        exifModels.insert(exifModel.toLower());
-        EXPECT_TRUE(models.contains(display)) << display.toStdString();
-        mapped.insert(display);
+    // A Model read from a file names at most one camera, ignoring case, also by the names
+    // an earlier release wrote.
+    QSet<QString> recorded;
+    for (const CameraDatabase::Camera& camera : CameraDatabase::cameras()) {
+        SCOPED_TRACE(camera.displayName.toStdString());
+        EXPECT_EQ(CameraDatabase::find(camera.displayName), &camera);
+        EXPECT_FALSE(camera.identity.make.isEmpty());
+        EXPECT_FALSE(camera.identity.uniqueCameraModel.isEmpty());
+        for (const QString& name : {camera.identity.model, camera.earlierModel}) {
+            if (name.isEmpty())
+                continue;
+            EXPECT_FALSE(recorded.contains(name.toLower())) << name.toStdString();
+            recorded.insert(name.toLower());
+        }
+        EXPECT_NE(camera.earlierModel, camera.identity.model);
     }
 
     // Favourite entries split at the first space.
-    for (const QString& brand : CameraDatabase::brands())
+    for (const QString& brand : brands)
         EXPECT_FALSE(brand.contains(u' ')) << brand.toStdString();
-
-    QStringList unmapped;
-    for (const QString& model : models) {
-        if (!mapped.contains(model))
-            unmapped << model;
-    }
-    EXPECT_EQ(unmapped, QStringList({"EOS-1D X Mark III", "EOS 5DS R", "EOS 7D Mark II"}));
-    for (const QString& model : unmapped)
-        EXPECT_TRUE(CameraDatabase::modelsOf("Canon").contains(model));
 
     // Makes and popular entries name catalogue brands and models.
     QStringList makeBrands;
     for (const auto& [brand, make] : CameraDatabase::brandMakes())
         makeBrands << brand;
     makeBrands.sort();
-    QStringList brands = CameraDatabase::brands();
-    brands.sort();
-    EXPECT_EQ(makeBrands, brands);
+    QStringList sortedBrands = brands;
+    sortedBrands.sort();
+    EXPECT_EQ(makeBrands, sortedBrands);
     for (const auto& popular : CameraDatabase::popularModels())
         EXPECT_TRUE(CameraDatabase::modelsOf(popular.brand).contains(popular.model))
             << popular.model.toStdString();
@@ -105,15 +103,17 @@ TEST(CameraDatabase, GetExifModelIsAnExactLookupWithTheNameAsFallback)
         const char* display;
         const char* exifModel;
     } const cases[] = {
-        {"Z6 III", "NIKON Z 6_3"},
+        {"Z6 III", "NIKON Z6_3"},
+        {"Z7 II", "NIKON Z 7_2"},
         {"PEN E-P7", "E-P7"},
         {"DC-S5 II", "DC-S5M2"},
         {"α7R V", "ILCE-7RM5"},
         {"OM-1 Mark II", "OM-1MarkII"},
+        {"EOS R5 Mark II", "Canon EOS R5m2"},
+        {"EOS 5DS R", "Canon EOS 5DS R"},
         {"X-T5", "X-T5"},
-        {"EOS 5DS R", "EOS 5DS R"},
-        {"EOS-1D X Mark III", "EOS-1D X Mark III"},
-        {"EOS 7D Mark II", "EOS 7D Mark II"},
+        {"fp", "SIGMA fp"},
+        {"EOS 80D", "EOS 80D"},
         {"z6 iii", "z6 iii"},
         {"a7R V", "a7R V"},
         {" Z6 III", " Z6 III"},
@@ -124,6 +124,45 @@ TEST(CameraDatabase, GetExifModelIsAnExactLookupWithTheNameAsFallback)
         EXPECT_EQ(CameraDatabase::getExifModel(QString::fromUtf8(c.display)),
                   QString::fromUtf8(c.exifModel));
     }
+}
+
+TEST(CameraDatabase, OutsideTheCatalogueTheIdentityFollowsTheBrandRule)
+{
+    struct Case {
+        const char* brand;
+        const char* model;
+        CameraIdentity identity;
+    } const cases[] = {
+        {"Nikon", "Z6 III", {"NIKON CORPORATION", "NIKON Z6_3", "Nikon Z 6_3"}},
+        {"nikon", "Z6 III", {"NIKON CORPORATION", "NIKON Z6_3", "Nikon Z 6_3"}},
+        {"Panasonic", "G97", {"Panasonic", "DC-G97", "Panasonic DC-G99"}},
+        // A model the brand does not list.
+        {"Canon", "EOS 80D", {"Canon", "EOS 80D", "Canon EOS 80D"}},
+        {"Canon", "α7R V", {"Canon", "ILCE-7RM5", "Canon ILCE-7RM5"}},
+        {"Olympus", "OM-3", {"OLYMPUS CORPORATION", "OM-3", "OLYMPUS CORPORATION OM-3"}},
+        {"Hasselblad", "X2D 100C", {"HASSELBLAD", "X2D 100C", "HASSELBLAD X2D 100C"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.brand) + " " + c.model);
+        EXPECT_EQ(
+            CameraDatabase::identityFor(QString::fromUtf8(c.brand), QString::fromUtf8(c.model)),
+            c.identity);
+    }
+}
+
+TEST(CameraDatabase, BrandMakeIgnoresCaseElseUpperCase)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Sony", "SONY"},
+        {"sony", "SONY"},
+        {"NIKON", "NIKON CORPORATION"},
+        {"Pentax", "RICOH IMAGING COMPANY, LTD."},
+        {"Ricoh", "RICOH"},
+        {"Hasselblad", "HASSELBLAD"},
+        {"", ""},
+    };
+    for (const auto& [brand, make] : cases)
+        EXPECT_EQ(CameraDatabase::brandMake(brand), make) << brand;
 }
 
 TEST(CameraDatabase, SearchMatchesBrandOrModelWithoutCase)

@@ -66,9 +66,12 @@ TEST_F(CameraSelectionTest, OpeningPreselectsFromExifOwnCameraGlobalFavouritesAn
                  {"NIKON CORPORATION", "NIKON Z 6_3"},
                  {"RICOH IMAGING COMPANY, LTD.", "GR III"},
                  {"RICOH IMAGING COMPANY, LTD.", "PENTAX K-1 Mark II"},
-                 {"Canon", "Canon EOS 5DS R"},
+                 {"Canon", "Canon EOS 80D"},
                  {"SONY", "ILCE-7M4"},
-                 {"Hasselblad", "X2D 100C"}});
+                 {"Hasselblad", "X2D 100C"},
+                 {"NIKON CORPORATION", "NIKON Z6_3"},
+                 {"Canon", "Canon EOS R5m2"},
+                 {"OM Digital Solutions", "OM-3"}});
     m_state->setFileCamera(path("IMG_5.dng"), "Fujifilm", "X-T5");
 
     struct Case {
@@ -80,7 +83,10 @@ TEST_F(CameraSelectionTest, OpeningPreselectsFromExifOwnCameraGlobalFavouritesAn
         const char* model;
     } const cases[] = {
         {"sonyByExifModel", 0, "|", {}, "Sony", "α7 IV"},
-        {"nikonSecondGeneration", 1, "|", {}, "Nikon", "Z6 III"},
+        {"nikonAsAnEarlierReleaseWroteIt", 1, "|", {}, "Nikon", "Z6 III"},
+        {"nikonAsTheCameraWritesIt", 7, "|", {}, "Nikon", "Z6 III"},
+        {"canonMarkTwoAbbreviated", 8, "|", {}, "Canon", "EOS R5 Mark II"},
+        {"omSystemMakeFindsOlympus", 9, "|", {}, "Olympus", "α7R V"},
         {"ricohModelBeatsPentaxMake", 2, "|", {}, "Ricoh", "GR III"},
         {"pentaxByModel", 3, "|", {}, "Pentax", "K-1 Mark II"},
         {"unmappedCanonTakesTheBrandByMake", 4, "|", {}, "Canon", "α7R V"},
@@ -116,6 +122,51 @@ TEST_F(CameraSelectionTest, OpeningPreselectsFromExifOwnCameraGlobalFavouritesAn
     }
     EXPECT_EQ(open().title(), "Select camera brand and model");
     EXPECT_EQ(open(1).title(), "Select camera model for file\nFile: IMG_1.dng");
+}
+
+TEST(CameraLookups, RealAndEarlierNamesFindTheirCamera)
+{
+    const std::pair<const char*, const char*> models[] = {
+        {"NIKON Z6_3", "Z6 III"},
+        {"NIKON Z 6_3", "Z6 III"},
+        {"nikon z6_3", "Z6 III"},
+        {"Canon EOS R5m2", "EOS R5 Mark II"},
+        {"Canon EOS R5 Mark II", "EOS R5 Mark II"},
+        {"Canon EOS 5DS R", "EOS 5DS R"},
+        {"RICOH GR III", "GR III"},
+        {"GR III", "GR III"},
+        {"SIGMA fp", "fp"},
+        {"M8 Digital Camera", "M8"},
+        {"LEICA M8", "M8"},
+        {"DC-G97", "G97"},
+        {"DC-G99", nullptr},
+        {" NIKON Z6_3", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& [exifModel, display] : models) {
+        SCOPED_TRACE(exifModel);
+        EXPECT_EQ(CameraSelectionSession::findDisplayByExifModel(QString(exifModel)),
+                  display ? std::optional<QString>(QString::fromUtf8(display)) : std::nullopt);
+    }
+
+    const std::pair<const char*, const char*> makes[] = {
+        {"OM Digital Solutions", "Olympus"},
+        {"OM DIGITAL SOLUTIONS", "Olympus"},
+        {"OLYMPUS CORPORATION", "Olympus"},
+        {"Leica Camera AG", "Leica"},
+        {"LEICA", "Leica"},
+        {"RICOH", "Ricoh"},
+        // Pentax and the GR bodies share it; the brand table's order gives Pentax.
+        {"RICOH IMAGING COMPANY, LTD.", "Pentax"},
+        {"NIKON CORPORATION", "Nikon"},
+        {"Hasselblad", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& [make, brand] : makes) {
+        SCOPED_TRACE(make);
+        EXPECT_EQ(CameraSelectionSession::findBrandByMake(QString(make)),
+                  brand ? std::optional<QString>(brand) : std::nullopt);
+    }
 }
 
 TEST_F(CameraSelectionTest, SearchFiltersTheBrandTableAndKeepsTheSelectionValid)

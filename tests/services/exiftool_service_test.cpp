@@ -23,10 +23,10 @@ protected:
     QJsonObject read(const QString& file) { return waitForTask(m_service.readExifData(file)); }
 
     bool write(ExifToolClient& client, const QString& temp, const QString& final,
-               const QString& make = "SONY", const QString& model = "ILCE-7RM5")
+               const CameraIdentity& identity = {"SONY", "ILCE-7RM5", "Sony ILCE-7RM5"})
     {
-        return waitForTask(ExifToolService::writeDngExif(client, temp, final, make, model,
-                                                         {{"Camera Model Name", model}}));
+        return waitForTask(ExifToolService::writeDngExif(client, temp, final, identity,
+                                                         {{"Camera Model Name", identity.model}}));
     }
 
     DngConverterResolver m_resolver{m_store, path("Applications")};
@@ -49,7 +49,7 @@ TEST_F(ExifToolServiceTest, WriteThenReadBackGivesTheTargetCamera)
     const QJsonObject exif = read(final);
     EXPECT_EQ(exif.value("Make").toString(), "SONY");
     EXPECT_EQ(exif.value("Model").toString(), "ILCE-7RM5");
-    EXPECT_EQ(exif.value("UniqueCameraModel").toString(), "SONY ILCE-7RM5");
+    EXPECT_EQ(exif.value("UniqueCameraModel").toString(), "Sony ILCE-7RM5");
     EXPECT_EQ(exif.value("FileType").toString(), "DNG");
     EXPECT_EQ(ExifToolService::getLens(exif), "RF24-70mm F2.8 L IS USM");
     EXPECT_EQ(QFileInfo(final).lastModified().toSecsSinceEpoch(), modified.toSecsSinceEpoch());
@@ -64,10 +64,10 @@ TEST_F(ExifToolServiceTest, WriteThenReadBackGivesTheTargetCamera)
 TEST(ExifToolWriteArguments, AreSentInOrderWithAnAbsolutePathLast)
 {
     const QString relative = "-o.dng";
-    EXPECT_EQ(ExifToolService::writeArguments(relative, "SONY", "ILCE-7RM5",
+    EXPECT_EQ(ExifToolService::writeArguments(relative, {"SONY", "ILCE-7RM5", "Sony ILCE-7RM5"},
                                               {{"Camera Model Name", "ILCE-7RM5"}}),
               QStringList({"-m", "-overwrite_original", "-P", "-exif:Make=SONY",
-                           "-exif:Model=ILCE-7RM5", "-exif:UniqueCameraModel=SONY ILCE-7RM5",
+                           "-exif:Model=ILCE-7RM5", "-exif:UniqueCameraModel=Sony ILCE-7RM5",
                            "-Camera Model Name=ILCE-7RM5", QDir::current().filePath(relative)}));
 }
 

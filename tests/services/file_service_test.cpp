@@ -1,3 +1,4 @@
+#include "models/camera_database.h"
 #include "services/file_service.h"
 #include "services/process_runner.h"
 #include "services/settings_keys.h"
@@ -127,7 +128,8 @@ TEST_F(FileServiceTest, WritesTheTargetCameraIntoEveryOutput)
         dng("photos/IMG_1.dng"),
         raw("photos/IMG_2.CR3"),
         withCamera(dng("photos/IMG_3.dng"), "Nikon", "Z6 III"),
-        withCamera(raw("photos/IMG_4.ARW"), "Canon", "EOS 5DS R"),
+        withCamera(raw("photos/IMG_4.ARW"), "Canon", "EOS R5"),
+        withCamera(dng("photos/IMG_5.dng"), "Olympus", "OM-1"),
     };
     QList<QByteArray> sources;
     for (const FileModel& file : files)
@@ -135,37 +137,38 @@ TEST_F(FileServiceTest, WritesTheTargetCameraIntoEveryOutput)
 
     const QList<ProcessResult> results = run(files, "Sony", "α7R V");
 
-    ASSERT_EQ(results.size(), 4);
+    ASSERT_EQ(results.size(), 5);
     for (const ProcessResult& result : results)
         EXPECT_EQ(result.message, "处理完成") << result.toString().toStdString();
     struct Expected {
         const char* output;
-        const char* make;
-        const char* model;
+        CameraIdentity identity;
     } const expected[] = {
-        {"photos/IMG_1_modified.dng", "SONY", "ILCE-7RM5"},
-        {"photos/IMG_2_modified.dng", "SONY", "ILCE-7RM5"},
-        {"photos/IMG_3_modified.dng", "NIKON CORPORATION", "NIKON Z 6_3"},
-        {"photos/IMG_4_modified.dng", "Canon", "EOS 5DS R"},
+        {"photos/IMG_1_modified.dng", {"SONY", "ILCE-7RM5", "Sony ILCE-7RM5"}},
+        {"photos/IMG_2_modified.dng", {"SONY", "ILCE-7RM5", "Sony ILCE-7RM5"}},
+        {"photos/IMG_3_modified.dng", {"NIKON CORPORATION", "NIKON Z6_3", "Nikon Z 6_3"}},
+        {"photos/IMG_4_modified.dng", {"Canon", "Canon EOS R5", "Canon EOS R5"}},
+        {"photos/IMG_5_modified.dng",
+         {"OM Digital Solutions", "OM-1", "OM Digital Solutions OM-1"}},
     };
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.output);
         const QJsonObject tags = tagsOf(path(e.output));
-        EXPECT_EQ(tags.value("Make").toString(), e.make);
-        EXPECT_EQ(tags.value("Model").toString(), e.model);
-        EXPECT_EQ(tags.value("UniqueCameraModel").toString(), QString(e.make) + ' ' + e.model);
+        EXPECT_EQ((CameraIdentity{tags.value("Make").toString(), tags.value("Model").toString(),
+                                  tags.value("UniqueCameraModel").toString()}),
+                  e.identity);
     }
     for (int i = 0; i < files.size(); ++i)
         EXPECT_EQ(testing::fileDigest(files.at(i).path()), sources.at(i))
             << "sources are only read";
-    EXPECT_EQ(QDir(path("photos")).entryList(QDir::Files | QDir::Hidden).size(), 8)
+    EXPECT_EQ(QDir(path("photos")).entryList(QDir::Files | QDir::Hidden).size(), 10)
         << QDir(path("photos")).entryList(QDir::Files | QDir::Hidden).join(", ").toStdString();
 
     EXPECT_EQ(reportsOf("IMG_2.CR3"),
               QList<FileProgress>({FileProgress::queued(), FileProgress::convertingStarted(),
                                    FileProgress::convertingFinished(),
                                    FileProgress::writingStarted(), FileProgress::done()}));
-    EXPECT_EQ(m_progress.last(), std::make_pair(4, 4));
+    EXPECT_EQ(m_progress.last(), std::make_pair(5, 5));
     EXPECT_TRUE(m_log.contains("转换为DNG: IMG_2.CR3"));
     EXPECT_TRUE(m_log.contains("写入EXIF: IMG_4.ARW"));
     // Only the two RAW files went through the converter (in either order: they run at once).
@@ -212,7 +215,8 @@ TEST_F(FileServiceTest, CollidingNamesGetTheirOwnOutputsAndNeverASourcesName)
         EXPECT_TRUE(result.success) << result.toString().toStdString();
     for (const char* output : {"IMG_1_modified.dng", "IMG_1-2_modified.dng", "img_1-3_modified.dng",
                                "IMG_5_modified_modified.dng", "IMG_5-2_modified.dng"}) {
-        EXPECT_EQ(tagsOf(path(QString("shoot/") + output)).value("Model").toString(), "LEICA M8")
+        EXPECT_EQ(tagsOf(path(QString("shoot/") + output)).value("Model").toString(),
+                  "M8 Digital Camera")
             << output;
     }
     EXPECT_EQ(testing::fileDigest(files.at(3).path()), fifth);
@@ -305,19 +309,55 @@ TEST_F(FileServiceTest, AnExifToolThatCannotStartFailsTheRunAfterShuttingDownThe
     EXPECT_FALSE(QFile::exists(path("x/IMG_1_modified.dng")));
 }
 
-TEST(FileServiceMake, CatalogueBrandsInAnyCaseElseUpperCase)
+// The identity of every catalogue camera, as real cameras record it and Adobe's profiles
+// name it, with the source of each value: the table the catalogue is held to.
+QList<QHash<QString, QString>> cameraIdentityTable()
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Sony", "SONY"},
-        {"sony", "SONY"},
-        {"NIKON", "NIKON CORPORATION"},
-        {"Pentax", "RICOH IMAGING COMPANY, LTD."},
-        {"Ricoh", "RICOH"},
-        {"Hasselblad", "HASSELBLAD"},
-        {"", ""},
-    };
-    for (const auto& [brand, make] : cases)
-        EXPECT_EQ(FileService::getCameraMake(brand), make) << brand;
+    QFile file(VELTO_TEST_DATA_DIR "/camera_identities.tsv");
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << file.fileName().toStdString();
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    QList<QHash<QString, QString>> rows;
+    if (lines.isEmpty())
+        return rows;
+    const QStringList header = lines.first().split(u'\t');
+    for (const QString& line : lines.sliced(1)) {
+        const QStringList cells = line.split(u'\t');
+        QHash<QString, QString> row;
+        for (qsizetype i = 0; i < header.size() && i < cells.size(); ++i)
+            row.insert(header.at(i), cells.at(i));
+        rows << row;
+    }
+    return rows;
+}
+
+TEST(FileServiceIdentity, EveryCatalogueCameraIsWrittenAsTheIdentityTableSays)
+{
+    const QList<QHash<QString, QString>> table = cameraIdentityTable();
+    ASSERT_EQ(table.size(), 102);
+    QStringList listed;
+    const FileModel photo({.path = "/photos/IMG_1.dng", .name = "IMG_1.dng", .extension = "dng"});
+    for (const auto& row : table) {
+        const QString brand = row.value("brand");
+        const QString model = row.value("display");
+        SCOPED_TRACE((brand + u' ' + model).toStdString());
+        listed << brand + u' ' + model;
+        const CameraIdentity expected{row.value("exif_make"), row.value("exif_model"),
+                                      row.value("adobe_unique_camera_model")};
+        // As the file's own camera, and as the global camera of a file without one.
+        const FileModel own =
+            photo.copyWith({.customBrand = brand, .customModel = model, .useCustomCamera = true});
+        EXPECT_EQ(FileService::identityToWrite(own, "Sony", "α1"), expected);
+        EXPECT_EQ(FileService::identityToWrite(photo, brand, model), expected);
+    }
+    QStringList catalogue;
+    for (const CameraDatabase::Camera& camera : CameraDatabase::cameras())
+        catalogue << camera.brand + u' ' + camera.displayName;
+    EXPECT_EQ(listed, catalogue) << "the same cameras in the same order";
+
+    // Without a complete camera the file is rejected.
+    EXPECT_EQ(FileService::identityToWrite(photo, std::nullopt, std::nullopt), std::nullopt);
+    EXPECT_EQ(FileService::identityToWrite(photo, "Sony", std::nullopt), std::nullopt);
+    EXPECT_EQ(FileService::identityToWrite(photo, "Sony", ""), std::nullopt);
 }
 
 } // namespace

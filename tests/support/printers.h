@@ -3,6 +3,7 @@
 // Readable gtest failure messages for Qt and application values.
 
 #include "l10n/app_locale.h"
+#include "models/camera_identity.h"
 
 #include <QRectF>
 #include <QString>
@@ -30,6 +31,12 @@ namespace velto {
 inline void PrintTo(const AppLocale& locale, std::ostream* out)
 {
     *out << locale.toString().toStdString();
+}
+
+inline void PrintTo(const CameraIdentity& identity, std::ostream* out)
+{
+    *out << '{' << identity.make.toStdString() << " | " << identity.model.toStdString() << " | "
+         << identity.uniqueCameraModel.toStdString() << '}';
 }
 
 namespace testing {
