@@ -6,7 +6,8 @@
 #include "l10n/qt_translations.h"
 #include "platform/debug_log.h"
 #include "screens/main_screen.h"
-#include "services/app_settings.h"
+#include "screens/main_screen_state.h"
+#include "services/core_services.h"
 #include "styles/app_theme.h"
 
 #include <QApplication>
@@ -31,20 +32,48 @@ QStringList systemUiLanguages()
     return QLocale::system().uiLanguages();
 }
 
+namespace {
+
+PreferenceStore* platformStore(Platform& platform)
+{
+    try {
+        return &platform.preferences();
+    } catch (const std::exception& error) {
+        debugLog(QStringLiteral("No preference store: %1").arg(error.what()));
+        return nullptr;
+    }
+}
+
+} // namespace
+
 VeltoStudioApp::VeltoStudioApp(Platform& platform, QMainWindow& window,
                                SystemLanguages systemLanguages)
     : QObject(&window), m_platform(platform), m_window(window),
       m_systemLanguages(std::move(systemLanguages)),
       m_qtTranslations(std::make_unique<QtTranslations>())
 {
+    PreferenceStore* store = platformStore(platform);
+    if (!store) {
+        m_missingStore = std::make_unique<UnavailablePreferenceStore>();
+        store = m_missingStore.get();
+    }
+    m_services = std::make_unique<CoreServices>(*store);
+    m_state = std::make_unique<MainScreenState>(platform, *m_services);
     rebuild();
-    window.setCentralWidget(new MainScreen(
-        platform, [this](std::optional<AppLocale> locale) { setLocale(std::move(locale)); },
-        &window));
+    m_screen = new MainScreen(
+        *m_state, m_services->settings,
+        [this](std::optional<AppLocale> locale) { setLocale(std::move(locale)); }, &window);
+    window.setCentralWidget(m_screen);
+    // Right after the first frame: start-up work, then the stored language.
+    QTimer::singleShot(0, m_state.get(), &MainScreenState::initState);
     QTimer::singleShot(0, this, &VeltoStudioApp::initLocale);
 }
 
-VeltoStudioApp::~VeltoStudioApp() = default;
+VeltoStudioApp::~VeltoStudioApp()
+{
+    // The screen shows the state and works through it: it goes first.
+    delete m_screen;
+}
 
 QString VeltoStudioApp::applicationTitle() const
 {
@@ -61,7 +90,7 @@ void VeltoStudioApp::initLocale()
 {
     // Whatever fails here, the application simply keeps following the system.
     try {
-        const QString stored = AppSettings(m_platform.preferences()).getLocaleOverride();
+        const QString stored = m_services->settings.getLocaleOverride();
         setLocale(mapOverrideToLocale(stored));
     } catch (const std::exception&) {
     }

@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QRectF>
 #include <QSizeF>
 #include <QStringList>
@@ -15,7 +16,10 @@ class QMainWindow;
 
 namespace velto {
 
+class CoreServices;
 class LocalizationScope;
+class MainScreen;
+class MainScreenState;
 class QtTranslations;
 
 inline const QString kWindowTitle = QStringLiteral("Velto Studio");
@@ -29,7 +33,8 @@ std::optional<QRectF> initialWindowFrame(const WindowInfo& info);
 using SystemLanguages = std::function<QStringList()>;
 QStringList systemUiLanguages();
 
-// The application root: holds the chosen language and renders the main screen in it.
+// The application root: owns the services and the main screen's state, holds the chosen
+// language and renders the main screen in it.
 class VeltoStudioApp : public QObject {
     Q_OBJECT
 
@@ -39,6 +44,9 @@ public:
     VeltoStudioApp(Platform& platform, QMainWindow& window,
                    SystemLanguages systemLanguages = systemUiLanguages);
     ~VeltoStudioApp() override;
+
+    MainScreenState& state() const { return *m_state; }
+    CoreServices& services() const { return *m_services; }
 
     // The language the user chose; none means the system's languages decide.
     const std::optional<AppLocale>& locale() const { return m_locale; }
@@ -60,6 +68,11 @@ private:
 
     Platform& m_platform;
     QMainWindow& m_window;
+    // Without a store every setting reads as failed; the app still runs on defaults.
+    std::unique_ptr<PreferenceStore> m_missingStore;
+    std::unique_ptr<CoreServices> m_services;
+    std::unique_ptr<MainScreenState> m_state;
+    QPointer<MainScreen> m_screen;
     SystemLanguages m_systemLanguages;
     std::optional<AppLocale> m_locale;
     AppLocale m_activeLocale;

@@ -1,19 +1,13 @@
 #pragma once
 
+#include "screens/navigation_item.h"
+
 #include <QList>
-#include <QString>
 #include <QWidget>
 
 class QVBoxLayout;
 
 namespace velto {
-
-// One sidebar entry.
-struct NavigationItem {
-    QString icon; // asset name under icons/ui, e.g. "home"
-    QString label;
-    bool isSelected = false;
-};
 
 // The fixed left column: logo, the application's name and the navigation entries.
 class ModernSidebar : public QWidget {

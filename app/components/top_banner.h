@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/top_banner_variant.h"
+#include "screens/top_banner_variant.h"
 
 #include <QObject>
 #include <QPointer>

@@ -287,6 +287,45 @@ CameraIdentity CameraDatabase::identityFor(const QString& brand, const QString& 
     return {make, model, make + u' ' + model};
 }
 
+std::optional<QString>
+CameraDatabase::findDisplayByExifModel(const std::optional<QString>& exifModel)
+{
+    if (!exifModel || exifModel->isEmpty())
+        return std::nullopt;
+    for (const Camera& camera : cameras()) {
+        if (camera.isRecordedAs(*exifModel))
+            return camera.displayName;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> CameraDatabase::findBrandByDisplayName(const QString& displayName)
+{
+    for (const auto& entry : brandModels()) {
+        if (entry.models.contains(displayName))
+            return entry.brand;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> CameraDatabase::findBrandByMake(const std::optional<QString>& make)
+{
+    if (!make || make->isEmpty())
+        return std::nullopt;
+    const QString wanted = make->toLower();
+    // A brand stands for its table Make and for the Makes its cameras record ("OM Digital
+    // Solutions" besides "OLYMPUS CORPORATION"); the brand table's order decides.
+    for (const auto& [brand, brandMake] : brandMakes()) {
+        if (brandMake.toLower() == wanted)
+            return brand;
+        for (const Camera& camera : cameras()) {
+            if (camera.brand == brand && camera.identity.make.toLower() == wanted)
+                return brand;
+        }
+    }
+    return std::nullopt;
+}
+
 QList<CameraModel> CameraDatabase::getPopularModels()
 {
     const PopularEntry& first = popularModels().first();

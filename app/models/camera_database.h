@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 
 namespace velto {
@@ -79,6 +80,15 @@ public:
     // ignored) lists `displayName`; otherwise Make by brandMake, Model by getExifModel and
     // UniqueCameraModel as Make + " " + Model.
     static CameraIdentity identityFor(const QString& brand, const QString& displayName);
+
+    // Reverse lookups from what a file records; letter case ignored (full Unicode), nothing
+    // trimmed. The display name of the camera recording `exifModel` as its Model (also as
+    // an earlier release wrote it); the brand listing a display name (exact); the brand
+    // whose table Make, or the Make one of its cameras records, is `make`, the first in the
+    // brand table's order.
+    static std::optional<QString> findDisplayByExifModel(const std::optional<QString>& exifModel);
+    static std::optional<QString> findBrandByDisplayName(const QString& displayName);
+    static std::optional<QString> findBrandByMake(const std::optional<QString>& make);
 
     // A new list holding the first popular model.
     static QList<CameraModel> getPopularModels();

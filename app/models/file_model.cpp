@@ -36,6 +36,11 @@ QString FileModel::extensionFromName(const QString& name)
     return name.contains(u'.') ? name.section(u'.', -1) : QString();
 }
 
+bool FileModel::isDngPath(const QString& path)
+{
+    return extensionFromName(nameFromPath(path)).compare(u"dng", Qt::CaseInsensitive) == 0;
+}
+
 FileModel FileModel::copyWith(const CameraChange& change) const
 {
     Fields fields = m_fields;

@@ -47,6 +47,10 @@ public:
     static QString nameFromPath(const QString& path);
     // The last piece of `name` split at "." with its letter case; empty without a ".".
     static QString extensionFromName(const QString& name);
+    // Whether the file at `path` is a DNG by its last extension in any letter case: such a
+    // file is tagged as it is, any other goes through the converter first.
+    static bool isDngPath(const QString& path);
+    bool isDng() const { return isDngPath(m_fields.path); }
 
     const QString& path() const { return m_fields.path; }
     const QString& name() const { return m_fields.name; }

@@ -15,9 +15,10 @@ public:
     virtual ~FileDialog() = default;
 
     // Several existing files whose extension (without the dot, compared exactly) is one of
-    // `extensions`. The dialog starts in the process's working directory. An empty list
-    // means the user cancelled or picked nothing.
-    virtual QCoro::Task<QStringList> pickFiles(QStringList extensions) = 0;
+    // `extensions`, starting in `startFolder` when given. An empty list means the user
+    // cancelled or picked nothing.
+    virtual QCoro::Task<QStringList> pickFiles(QStringList extensions,
+                                               std::optional<QString> startFolder) = 0;
 
     // One directory, starting in `startFolder` when given. Absent when the user cancelled.
     virtual QCoro::Task<std::optional<QString>>

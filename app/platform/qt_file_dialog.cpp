@@ -2,7 +2,6 @@
 
 #include "platform/next_emission.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -28,9 +27,10 @@ QCoro::Task<bool> run(QFileDialog* dialog)
 
 QtFileDialog::QtFileDialog(QWidget* parent) : m_parent(parent) {}
 
-QCoro::Task<QStringList> QtFileDialog::pickFiles(QStringList extensions)
+QCoro::Task<QStringList> QtFileDialog::pickFiles(QStringList extensions,
+                                                 std::optional<QString> startFolder)
 {
-    QPointer<QFileDialog> dialog = makeDialog(m_parent, QDir::currentPath());
+    QPointer<QFileDialog> dialog = makeDialog(m_parent, startFolder.value_or(QString()));
     dialog->setFileMode(QFileDialog::ExistingFiles);
     QStringList patterns;
     for (const QString& extension : extensions)

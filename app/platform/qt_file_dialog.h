@@ -13,7 +13,8 @@ class QtFileDialog : public FileDialog {
 public:
     explicit QtFileDialog(QWidget* parent);
 
-    QCoro::Task<QStringList> pickFiles(QStringList extensions) override;
+    QCoro::Task<QStringList> pickFiles(QStringList extensions,
+                                       std::optional<QString> startFolder) override;
     QCoro::Task<std::optional<QString>> pickDirectory(std::optional<QString> startFolder) override;
 
 private:

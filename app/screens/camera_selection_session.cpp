@@ -11,7 +11,7 @@ CameraSelectionSession::CameraSelectionSession(MainScreenState& state, std::opti
     const QList<FileModel>& files = state.files();
     if (fileIndex && *fileIndex >= 0 && *fileIndex < files.size())
         m_file = files.at(*fileIndex);
-    const AppLocalizations& l10n = state.view().localizations();
+    const AppLocalizations& l10n = state.localizations();
     m_title =
         m_file ? l10n.cameraDialogTitleForFile(m_file->name()) : l10n.cameraDialogTitleAllFiles();
 
@@ -47,49 +47,10 @@ void CameraSelectionSession::fillEmpty(const QString& brand, const QString& mode
         m_selectedModel = model;
 }
 
-std::optional<QString>
-CameraSelectionSession::findDisplayByExifModel(const std::optional<QString>& exifModel)
-{
-    if (!exifModel || exifModel->isEmpty())
-        return std::nullopt;
-    for (const CameraDatabase::Camera& camera : CameraDatabase::cameras()) {
-        if (camera.isRecordedAs(*exifModel))
-            return camera.displayName;
-    }
-    return std::nullopt;
-}
-
-std::optional<QString> CameraSelectionSession::findBrandByDisplayName(const QString& displayName)
-{
-    for (const auto& entry : CameraDatabase::brandModels()) {
-        if (entry.models.contains(displayName))
-            return entry.brand;
-    }
-    return std::nullopt;
-}
-
-std::optional<QString> CameraSelectionSession::findBrandByMake(const std::optional<QString>& make)
-{
-    if (!make || make->isEmpty())
-        return std::nullopt;
-    const QString wanted = make->toLower();
-    // A brand stands for its table Make and for the Makes its cameras record ("OM Digital
-    // Solutions" besides "OLYMPUS CORPORATION"); the brand table's order decides.
-    for (const auto& [brand, brandMake] : CameraDatabase::brandMakes()) {
-        if (brandMake.toLower() == wanted)
-            return brand;
-        for (const CameraDatabase::Camera& camera : CameraDatabase::cameras()) {
-            if (camera.brand == brand && camera.identity.make.toLower() == wanted)
-                return brand;
-        }
-    }
-    return std::nullopt;
-}
-
 void CameraSelectionSession::tryInitFromExif(const FileModel& file)
 {
-    if (const auto display = findDisplayByExifModel(file.exifModel())) {
-        if (const auto brand = findBrandByDisplayName(*display)) {
+    if (const auto display = CameraDatabase::findDisplayByExifModel(file.exifModel())) {
+        if (const auto brand = CameraDatabase::findBrandByDisplayName(*display)) {
             m_selectedBrand = *brand;
             m_selectedModel = *display;
             return;
@@ -97,7 +58,7 @@ void CameraSelectionSession::tryInitFromExif(const FileModel& file)
     }
     // Every catalogue camera has its Model, so a Model not found above names none of the
     // brand's cameras either: only the brand is taken from the Make.
-    if (const auto brand = findBrandByMake(file.exifMake()))
+    if (const auto brand = CameraDatabase::findBrandByMake(file.exifMake()))
         m_selectedBrand = *brand;
 }
 

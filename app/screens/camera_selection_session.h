@@ -47,11 +47,6 @@ public:
     // at that index, else as the global camera.
     void confirm();
 
-    // Reverse lookups over the catalogue; letter case ignored (full Unicode), no trimming.
-    static std::optional<QString> findDisplayByExifModel(const std::optional<QString>& exifModel);
-    static std::optional<QString> findBrandByDisplayName(const QString& displayName);
-    static std::optional<QString> findBrandByMake(const std::optional<QString>& make);
-
 private:
     void tryInitFromExif(const FileModel& file);
     void fillEmpty(const QString& brand, const QString& model);

@@ -13,39 +13,29 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QStackedWidget>
-#include <QTimer>
 
 namespace velto {
 
-MainScreen::MainScreen(Platform& platform, LocaleChanged onLocaleChanged, QWidget* parent)
-    : QWidget(parent)
+MainScreen::MainScreen(MainScreenState& state, AppSettings& settings, LocaleChanged onLocaleChanged,
+                       QWidget* parent)
+    : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("mainScreen"));
     setAttribute(Qt::WA_StyledBackground);
-    PreferenceStore* store = nullptr;
-    try {
-        store = &platform.preferences();
-    } catch (const std::exception&) {
-        // Without a store every setting reads as failed; the app still runs on defaults.
-        m_missingStore = std::make_unique<UnavailablePreferenceStore>();
-        store = m_missingStore.get();
-    }
-    m_services = std::make_unique<CoreServices>(*store);
-    m_state = new MainScreenState(platform, *m_services, *this, this);
     m_banners = new TopBannerHost(this);
 
     m_sidebar = new ModernSidebar(this);
     auto* separator = new QFrame(this);
+    separator->setObjectName(QStringLiteral("sidebarSeparator"));
     separator->setFixedWidth(1);
-    separator->setStyleSheet(QStringLiteral("background: #E2E8F0;"));
 
     m_pages = new QStackedWidget(this);
     m_pages->setObjectName(QStringLiteral("pages"));
     m_firstPage = new QStackedWidget(m_pages);
-    m_firstPage->addWidget(new FileSelectionPage(*m_state, m_firstPage));
-    m_firstPage->addWidget(new FileListPage(*m_state, m_firstPage));
+    m_firstPage->addWidget(new FileSelectionPage(m_state, m_firstPage));
+    m_firstPage->addWidget(new FileListPage(m_state, m_firstPage));
     m_pages->addWidget(m_firstPage);
-    m_pages->addWidget(new PlaceholderPage(platform, std::move(onLocaleChanged), m_pages));
+    m_pages->addWidget(new PlaceholderPage(settings, std::move(onLocaleChanged), m_pages));
     m_pages->addWidget(
         new TitlePage([](const AppLocalizations& l10n) { return l10n.navSupport(); }, m_pages));
     m_pages->addWidget(
@@ -62,18 +52,26 @@ MainScreen::MainScreen(Platform& platform, LocaleChanged onLocaleChanged, QWidge
     layout->addWidget(separator);
     layout->addWidget(m_pages, 1);
 
-    connect(m_sidebar, &ModernSidebar::itemTapped, m_state, &MainScreenState::tapNavigationItem);
-    connect(m_state, &MainScreenState::changed, this, &MainScreen::render);
-    connect(&LocalizationScope::of(this), &LocalizationScope::changed, this, &MainScreen::render);
-    render();
-    QTimer::singleShot(0, m_state, &MainScreenState::initState);
+    connect(m_sidebar, &ModernSidebar::itemTapped, &m_state, &MainScreenState::tapNavigationItem);
+    connect(&m_state, &MainScreenState::navigationChanged, this, &MainScreen::renderNavigation);
+    // Only a change between no files and some switches the first page; per-file changes
+    // are the table's.
+    const FileTableModel& table = m_state.fileTable();
+    connect(&table, &FileTableModel::rowsInserted, this, &MainScreen::renderFirstPage);
+    connect(&table, &FileTableModel::rowsRemoved, this, &MainScreen::renderFirstPage);
+    connect(&table, &FileTableModel::modelReset, this, &MainScreen::renderFirstPage);
+    connect(&LocalizationScope::of(this), &LocalizationScope::changed, this,
+            &MainScreen::renderNavigation);
+    renderNavigation();
+    renderFirstPage();
+    m_state.setView(this);
 }
 
 MainScreen::~MainScreen()
 {
     m_closing = true;
-    // The state works with the services: it goes before them.
-    delete m_state;
+    if (m_state.view() == this)
+        m_state.setView(nullptr);
 }
 
 const AppLocalizations& MainScreen::localizations() const
@@ -86,17 +84,21 @@ QList<NavigationItem> MainScreen::localizedNavigationItems() const
     const AppLocalizations& l10n = localizations();
     const QStringList labels{l10n.navCameraProfileMatching(), l10n.navSettings(), l10n.navSupport(),
                              l10n.navFeedback(), l10n.navAbout()};
-    QList<NavigationItem> items = m_state->navigationItems();
+    QList<NavigationItem> items = m_state.navigationItems();
     for (int i = 0; i < items.size(); ++i)
         items[i].label = labels.value(i);
     return items;
 }
 
-void MainScreen::render()
+void MainScreen::renderNavigation()
 {
     m_sidebar->setItems(localizedNavigationItems());
-    m_pages->setCurrentIndex(m_state->selectedNavigationIndex());
-    m_firstPage->setCurrentIndex(m_state->files().isEmpty() ? 0 : 1);
+    m_pages->setCurrentIndex(m_state.selectedNavigationIndex());
+}
+
+void MainScreen::renderFirstPage()
+{
+    m_firstPage->setCurrentIndex(m_state.files().isEmpty() ? 0 : 1);
 }
 
 void MainScreen::showTopBanner(const QString& message, TopBannerVariant variant,

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "components/modern_sidebar.h"
 #include "l10n/app_locale.h"
-#include "platform/platform.h"
 #include "screens/main_screen_view.h"
-#include "services/core_services.h"
+#include "screens/navigation_item.h"
 
 #include <QWidget>
 
@@ -15,7 +13,9 @@ class QStackedWidget;
 
 namespace velto {
 
+class AppSettings;
 class MainScreenState;
+class ModernSidebar;
 class TopBannerHost;
 
 // The window's content: the sidebar and the page of the selected entry. It renders the
@@ -24,13 +24,13 @@ class MainScreen : public QWidget, public MainScreenView {
     Q_OBJECT
 
 public:
-    // `parent` must be inside a localization scope. The screen holds the application's
-    // services over the platform's preference store. The state's start-up work runs right
-    // after the first frame.
-    MainScreen(Platform& platform, LocaleChanged onLocaleChanged, QWidget* parent);
+    // Shows `state` (and is its view until destroyed); `settings` serve the settings page.
+    // `parent` must be inside a localization scope.
+    MainScreen(MainScreenState& state, AppSettings& settings, LocaleChanged onLocaleChanged,
+               QWidget* parent);
     ~MainScreen() override;
 
-    MainScreenState& state() const { return *m_state; }
+    MainScreenState& state() const { return m_state; }
 
     bool isShown() const override { return !m_closing; }
     const AppLocalizations& localizations() const override;
@@ -41,14 +41,12 @@ public:
     void showCameraSelectionDialog(std::shared_ptr<CameraSelectionSession> session) override;
 
 private:
-    void render();
+    void renderNavigation();
+    void renderFirstPage();
     QList<NavigationItem> localizedNavigationItems() const;
 
     bool m_closing = false;
-    // Declared first: the state below works with them until it is gone.
-    std::unique_ptr<PreferenceStore> m_missingStore;
-    std::unique_ptr<CoreServices> m_services;
-    MainScreenState* m_state;
+    MainScreenState& m_state;
     TopBannerHost* m_banners;
     ModernSidebar* m_sidebar;
     QStackedWidget* m_pages;

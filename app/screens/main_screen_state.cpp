@@ -1,10 +1,9 @@
 #include "screens/main_screen_state.h"
 
 #include "platform/debug_log.h"
+#include "services/favorites_service.h"
 #include "services/file_operations.h"
-#include "services/settings_keys.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSet>
@@ -15,16 +14,35 @@
 
 namespace velto {
 
-MainScreenState::MainScreenState(Platform& platform, CoreServices& services, MainScreenView& view,
+MainScreenState::MainScreenState(Platform& platform, CoreServices& services, MainScreenView* view,
                                  QObject* parent)
     : QObject(parent), m_platform(platform), m_services(services), m_view(view),
-      m_fileService(services.fileService),
+      m_fileTable(new FileTableModel(this)),
       m_navigationItems{{QStringLiteral("home"), QStringLiteral("相机色彩匹配"), true},
                         {QStringLiteral("settings"), QStringLiteral("设置"), false},
                         {QStringLiteral("support"), QStringLiteral("赞赏与支持"), false},
                         {QStringLiteral("feedback"), QStringLiteral("交流反馈"), false},
                         {QStringLiteral("about"), QStringLiteral("关于"), false}}
 {}
+
+MainScreenState::~MainScreenState() = default;
+
+void MainScreenState::setView(MainScreenView* view)
+{
+    m_view = view;
+}
+
+const AppLocalizations& MainScreenState::localizations() const
+{
+    if (m_view)
+        return m_view->localizations();
+    if (!m_fallbackLocalizations) {
+        auto* self = const_cast<MainScreenState*>(this);
+        self->m_fallbackLocalizations =
+            lookupAppLocalizations(AppLocalizations::supportedLocales().first());
+    }
+    return *m_fallbackLocalizations;
+}
 
 int MainScreenState::selectedNavigationIndex() const
 {
@@ -48,7 +66,7 @@ void MainScreenState::tapNavigationItem(int index)
             return;
         for (int i = 0; i < m_navigationItems.size(); ++i)
             m_navigationItems[i].isSelected = i == index;
-        emit changed();
+        emit navigationChanged();
         debugLog(QStringLiteral("Selected index now: %1").arg(selectedNavigationIndex()));
     });
 }
@@ -68,7 +86,27 @@ const QStringList& MainScreenState::rawAllowedExtensions()
 
 bool MainScreenState::stillShown() const
 {
-    return m_view.isShown();
+    return m_view && m_view->isShown();
+}
+
+void MainScreenState::setErrorMessage(std::optional<QString> message)
+{
+    m_errorMessage = std::move(message);
+    emit errorMessageChanged();
+}
+
+void MainScreenState::showBanner(const QString& message, TopBannerVariant variant,
+                                 std::chrono::milliseconds duration)
+{
+    if (stillShown())
+        m_view->showTopBanner(message, variant, duration);
+}
+
+void MainScreenState::setProcessing(bool processing)
+{
+    m_isProcessing = processing;
+    m_fileTable->setProcessing(processing);
+    emit processingChanged();
 }
 
 void MainScreenState::initState()
@@ -92,32 +130,36 @@ std::optional<QString> MainScreenState::getDefaultDirectory() const
 void MainScreenState::initializeDefaultDirectory()
 {
     try {
-        PreferenceStore& store = m_platform.preferences();
-        std::optional<QString> folder = store.getString(settings::kDefaultDirectory);
+        AppSettings& settings = m_services.settings;
+        std::optional<QString> folder = settings.getDefaultDirectory();
         if (!folder) {
             folder = getDefaultDirectory();
             if (folder) {
-                store.setString(settings::kDefaultDirectory, *folder);
+                settings.setDefaultDirectory(*folder);
                 debugLog(QStringLiteral("初始化默认目录: ") + *folder);
             }
         } else {
             debugLog(QStringLiteral("使用已保存的默认目录: ") + *folder);
         }
-        if (folder && QFileInfo(*folder).isDir() && QDir::setCurrent(*folder))
-            debugLog(QStringLiteral("应用启动时已切换到默认目录: ") + QDir::currentPath());
+        // The file dialog starts there; the process's working directory stays as it is.
+        if (folder && QFileInfo(*folder).isDir())
+            debugLog(QStringLiteral("应用启动时已切换到默认目录: ") + *folder);
     } catch (const std::exception& error) {
         debugLog(QStringLiteral("初始化默认目录失败: ") + errorText(error));
     }
 }
 
-void MainScreenState::enterDefaultDirectory(const QString& logPrefix)
+std::optional<QString> MainScreenState::pickStartFolder()
 {
     try {
-        const auto folder = m_platform.preferences().getString(settings::kDefaultDirectory);
-        if (folder && QFileInfo(*folder).isDir() && QDir::setCurrent(*folder))
-            debugLog(logPrefix + QDir::currentPath());
+        const auto folder = m_services.settings.getDefaultDirectory();
+        if (folder && QFileInfo(*folder).isDir()) {
+            debugLog(QStringLiteral("选择文件前切换到默认目录: ") + *folder);
+            return folder;
+        }
     } catch (const std::exception&) {
     }
+    return std::nullopt;
 }
 
 // ---- Picking files and reading their EXIF summaries ----
@@ -125,10 +167,10 @@ void MainScreenState::enterDefaultDirectory(const QString& logPrefix)
 QCoro::Task<> MainScreenState::selectFiles()
 {
     QPointer<MainScreenState> self(this);
-    enterDefaultDirectory(QStringLiteral("选择文件前切换到默认目录: "));
+    const std::optional<QString> startFolder = pickStartFolder();
     try {
         const QStringList picked =
-            co_await m_platform.fileDialog().pickFiles(rawAllowedExtensions());
+            co_await m_platform.fileDialog().pickFiles(rawAllowedExtensions(), startFolder);
         if (!self || picked.isEmpty())
             co_return;
 
@@ -136,18 +178,19 @@ QCoro::Task<> MainScreenState::selectFiles()
             m_loadedCount = 0;
         m_isLoading = true;
         m_totalCount = m_loadedCount + m_pendingReads + int(picked.size());
-        emit changed();
+        emit loadingChanged();
 
         // A path already listed is not added again: progress and outputs are per path.
         QSet<QString> listed;
-        for (const FileModel& file : m_files)
+        for (const FileModel& file : files())
             listed.insert(file.path());
         QList<FileModel> added;
         for (const QString& path : picked) {
             if (listed.contains(path))
                 continue;
             try {
-                if (std::optional<FileModel> record = m_fileService.createFileModelBasic(path)) {
+                if (std::optional<FileModel> record =
+                        m_services.fileService.createFileModelBasic(path)) {
                     added << *record;
                     listed.insert(path);
                 }
@@ -156,14 +199,12 @@ QCoro::Task<> MainScreenState::selectFiles()
                          errorText(error));
             }
         }
-        m_files << added;
+        m_fileTable->append(added);
         m_totalCount = m_loadedCount + m_pendingReads + int(added.size());
 
         try {
             const QString folder = QFileInfo(picked.first()).absolutePath();
-            m_platform.preferences().setString(settings::kDefaultDirectory, folder);
-            if (QFileInfo(folder).isDir())
-                QDir::setCurrent(folder);
+            m_services.settings.setDefaultDirectory(folder);
             debugLog(QStringLiteral("已保存默认目录: ") + folder);
         } catch (const std::exception&) {
         }
@@ -172,14 +213,16 @@ QCoro::Task<> MainScreenState::selectFiles()
             m_readQueue << file.path();
         m_pendingReads += int(added.size());
         m_isLoading = m_pendingReads > 0;
-        emit changed();
+        emit loadingChanged();
+        if (!m_isLoading)
+            emit readsFinished();
         startExifReaders();
     } catch (const std::exception& error) {
         if (!self)
             co_return;
         m_isLoading = m_pendingReads > 0;
-        m_errorMessage = QStringLiteral("选择文件失败: ") + errorText(error);
-        emit changed();
+        emit loadingChanged();
+        setErrorMessage(QStringLiteral("选择文件失败: ") + errorText(error));
     }
 }
 
@@ -197,7 +240,8 @@ QCoro::Task<> MainScreenState::exifWorker()
     while (!m_readQueue.isEmpty()) {
         const QString path = m_readQueue.takeFirst();
         try {
-            const std::optional<FileModel> record = co_await m_fileService.createFileModel(path);
+            const std::optional<FileModel> record =
+                co_await m_services.fileService.createFileModel(path);
             if (!self)
                 co_return;
             if (!stillShown()) {
@@ -206,16 +250,15 @@ QCoro::Task<> MainScreenState::exifWorker()
             }
             // Found by path: removals or additions meanwhile never misplace a result, and
             // the result for a file removed meanwhile is dropped.
-            const auto it =
-                std::find_if(m_files.begin(), m_files.end(),
-                             [&](const FileModel& file) { return file.path() == path; });
-            if (record && it != m_files.end()) {
+            const std::optional<int> row = m_fileTable->rowOf(path);
+            if (record && row) {
+                const FileModel& listed = m_fileTable->file(*row);
                 FileModel::Fields fields = record->fields();
-                fields.customBrand = it->customBrand();
-                fields.customModel = it->customModel();
-                fields.useCustomCamera = it->useCustomCamera();
-                fields.cameraSetTime = it->cameraSetTime();
-                *it = FileModel(std::move(fields));
+                fields.customBrand = listed.customBrand();
+                fields.customModel = listed.customModel();
+                fields.useCustomCamera = listed.useCustomCamera();
+                fields.cameraSetTime = listed.cameraSetTime();
+                m_fileTable->replace(*row, FileModel(std::move(fields)));
             }
         } catch (const std::exception& error) {
             if (!self)
@@ -232,11 +275,14 @@ void MainScreenState::countFinishedRead()
 {
     ++m_loadedCount;
     --m_pendingReads;
-    if (m_pendingReads <= 0) {
+    const bool finished = m_pendingReads <= 0;
+    if (finished) {
         m_pendingReads = 0;
         m_isLoading = false;
     }
-    emit changed();
+    emit loadingChanged();
+    if (finished)
+        emit readsFinished();
 }
 
 // ---- The file list and the camera choice ----
@@ -244,77 +290,73 @@ void MainScreenState::countFinishedRead()
 void MainScreenState::applyGlobalToAll()
 {
     if (m_globalBrand.isEmpty() || m_globalModel.isEmpty()) {
-        m_view.showTopBanner(QStringLiteral("请先设置全局相机型号"), TopBannerVariant::warning,
-                             std::chrono::seconds(2));
+        showBanner(QStringLiteral("请先设置全局相机型号"), TopBannerVariant::warning,
+                   std::chrono::seconds(2));
         return;
     }
-    for (FileModel& file : m_files)
-        file = file.copyWith({.useCustomCamera = false});
-    emit changed();
-    m_view.showTopBanner(
+    for (int row = 0; row < files().size(); ++row) {
+        if (files().at(row).useCustomCamera())
+            m_fileTable->replace(row, files().at(row).copyWith({.useCustomCamera = false}));
+    }
+    showBanner(
         QStringLiteral("已将全局设置 (%1 %2) 应用到所有文件").arg(m_globalBrand, m_globalModel),
         TopBannerVariant::info, std::chrono::seconds(2));
 }
 
 void MainScreenState::removeFile(int index)
 {
-    if (index < 0 || index >= m_files.size())
-        return;
-    m_files.removeAt(index);
-    emit changed();
+    m_fileTable->removeAt(index);
 }
 
 void MainScreenState::clearFiles()
 {
-    m_files.clear();
-    emit changed();
+    m_fileTable->clear();
 }
 
 void MainScreenState::setConcurrency(int concurrency)
 {
     m_concurrency = std::max(1, concurrency);
-    emit changed();
+    emit concurrencyChanged();
 }
 
 void MainScreenState::setGlobalCamera(const QString& brand, const QString& model)
 {
     m_globalBrand = brand;
     m_globalModel = model;
-    emit changed();
+    m_fileTable->setGlobalCamera(brand, model);
+    emit globalCameraChanged();
 }
 
 void MainScreenState::setFileCamera(const QString& path, const QString& brand, const QString& model)
 {
-    for (int i = 0; i < m_files.size(); ++i) {
-        if (m_files.at(i).path() == path) {
-            setFileCameraAt(i, brand, model);
-            return;
-        }
-    }
+    if (const std::optional<int> row = m_fileTable->rowOf(path))
+        setFileCameraAt(*row, brand, model);
 }
 
 void MainScreenState::setFileCameraAt(int index, const QString& brand, const QString& model)
 {
-    if (index < 0 || index >= m_files.size())
+    if (index < 0 || index >= files().size())
         return;
-    m_files[index] = m_files.at(index).copyWith({.cameraSetTime = QDateTime::currentDateTime(),
-                                                 .customBrand = brand,
-                                                 .customModel = model,
-                                                 .useCustomCamera = true});
-    emit changed();
+    m_fileTable->replace(index,
+                         files().at(index).copyWith({.cameraSetTime = QDateTime::currentDateTime(),
+                                                     .customBrand = brand,
+                                                     .customModel = model,
+                                                     .useCustomCamera = true}));
 }
 
 // ---- The camera selection dialog ----
 
 void MainScreenState::showCameraSelectionDialog(std::optional<int> fileIndex)
 {
-    m_view.showCameraSelectionDialog(std::make_shared<CameraSelectionSession>(*this, fileIndex));
+    if (m_view)
+        m_view->showCameraSelectionDialog(
+            std::make_shared<CameraSelectionSession>(*this, fileIndex));
 }
 
 void MainScreenState::initializeSearchData()
 {
     m_filteredBrands = CameraDatabase::brandModels();
-    emit changed();
+    emit searchChanged();
 }
 
 void MainScreenState::performSearch(const QString& query)
@@ -322,7 +364,7 @@ void MainScreenState::performSearch(const QString& query)
     m_searchQuery = query;
     m_isSearching = !query.isEmpty();
     m_filteredBrands = CameraDatabase::filterBrands(query);
-    emit changed();
+    emit searchChanged();
 }
 
 void MainScreenState::clearSearch()
@@ -330,47 +372,33 @@ void MainScreenState::clearSearch()
     m_searchQuery.clear();
     m_isSearching = false;
     m_filteredBrands = CameraDatabase::brandModels();
-    emit changed();
+    emit searchChanged();
 }
 
 void MainScreenState::setShowFavorites(bool show)
 {
     m_showFavorites = show;
-    emit changed();
+    emit searchChanged();
 }
 
 // ---- Adobe DNG Converter ----
 
 void MainScreenState::detectDngConverter()
 {
-    try {
-        const DngConverterDetectResult detection = m_services.dngConverterResolver.detect();
-        m_dngStatus = detection.status;
-        m_dngPath = detection.path;
-        m_dngVersion = detection.version;
-        // Detection reports its own failures as unknown, with the reason.
-        if (detection.error)
-            m_errorMessage = m_view.localizations().dngDetectFailed(*detection.error);
-        emit changed();
-        if (stillShown() && detection.status == DngConverterStatus::unavailable &&
-            !m_installDialogShown) {
-            m_installDialogShown = true;
-            emit changed();
-            m_view.showDngInstallDialog();
-        }
-    } catch (const std::exception& error) {
-        m_errorMessage = m_view.localizations().dngDetectFailed(errorText(error));
-        emit changed();
+    // Detection reports its own failures as unknown, with the reason.
+    const DngConverterDetectResult detection = m_services.dngConverterResolver.detect();
+    m_dngStatus = detection.status;
+    m_dngPath = detection.path;
+    m_dngVersion = detection.version;
+    emit converterChanged();
+    if (detection.error)
+        setErrorMessage(localizations().dngDetectFailed(*detection.error));
+    if (stillShown() && detection.status == DngConverterStatus::unavailable &&
+        !m_installDialogShown) {
+        m_installDialogShown = true;
+        emit converterChanged();
+        m_view->showDngInstallDialog();
     }
-}
-
-QString MainScreenState::converterExecutableFor(const QString& chosenPath)
-{
-    if (chosenPath.endsWith(QStringLiteral(".app")))
-        return chosenPath + DngConverterResolver::kExecutableInBundle;
-    if (chosenPath.endsWith(QStringLiteral("/Contents/MacOS")))
-        return chosenPath + QStringLiteral("/Adobe DNG Converter");
-    return chosenPath;
 }
 
 QCoro::Task<> MainScreenState::selectDngConverterPath()
@@ -381,42 +409,39 @@ QCoro::Task<> MainScreenState::selectDngConverterPath()
             co_await m_platform.fileDialog().pickDirectory(std::nullopt);
         if (!self || !chosen)
             co_return;
-        const QString executable = converterExecutableFor(*chosen);
+        const QString executable = DngConverterResolver::executableFor(*chosen);
         if (!fileExistsAt(executable)) {
-            if (stillShown()) {
-                m_view.showTopBanner(
-                    QStringLiteral("所选路径无有效可执行文件，请选择 Adobe DNG Converter.app"),
-                    TopBannerVariant::warning);
-            }
+            showBanner(QStringLiteral("所选路径无有效可执行文件，请选择 Adobe DNG Converter.app"),
+                       TopBannerVariant::warning, kDefaultBannerDuration);
             co_return;
         }
         m_services.dngConverterResolver.setCustomPath(executable);
         detectDngConverter();
     } catch (const std::exception& error) {
-        if (self && stillShown()) {
-            m_view.showTopBanner(QStringLiteral("设置路径失败：") + errorText(error),
-                                 TopBannerVariant::error);
+        if (self) {
+            showBanner(QStringLiteral("设置路径失败：") + errorText(error), TopBannerVariant::error,
+                       kDefaultBannerDuration);
         }
     }
 }
 
 void MainScreenState::showDngInstallDialog()
 {
-    m_view.showDngInstallDialog();
+    if (m_view)
+        m_view->showDngInstallDialog();
 }
 
 void MainScreenState::showDownloadGuide()
 {
-    m_view.showDownloadGuide(m_mirrorUrl);
+    if (m_view)
+        m_view->showDownloadGuide(m_mirrorUrl);
 }
 
 void MainScreenState::loadMirrorUrls()
 {
     try {
-        m_mirrorUrl = m_platform.preferences()
-                          .getString(settings::kDngMirrorBaidu)
-                          .value_or(settings::kDngMirrorDefault);
-        emit changed();
+        m_mirrorUrl = m_services.settings.getDngMirrorUrl();
+        emit mirrorUrlChanged();
     } catch (const std::exception&) {
     }
 }
@@ -424,30 +449,25 @@ void MainScreenState::loadMirrorUrls()
 QCoro::Task<> MainScreenState::launchExternalUrl(QString url)
 {
     // Texts are taken now: the language may change while the system opens the link.
-    const AppLocalizations& l10n = m_view.localizations();
+    const AppLocalizations& l10n = localizations();
     const QString cannotOpen = l10n.cannotOpenLink();
     const QString failedPrefix = l10n.openLinkFailed(QString());
     try {
         const QUrl parsed(url, QUrl::StrictMode);
         if (!parsed.isValid() || parsed.scheme().isEmpty())
             throw std::runtime_error(QStringLiteral("Invalid address: %1").arg(url).toStdString());
-        if (!m_platform.urlOpener().openUrl(parsed) && stillShown()) {
-            m_errorMessage = failedPrefix + cannotOpen;
-            emit changed();
-        }
+        if (!m_platform.urlOpener().openUrl(parsed) && stillShown())
+            setErrorMessage(failedPrefix + cannotOpen);
     } catch (const std::exception& error) {
-        if (stillShown()) {
-            m_errorMessage = failedPrefix + errorText(error);
-            emit changed();
-        }
+        if (stillShown())
+            setErrorMessage(failedPrefix + errorText(error));
     }
     co_return;
 }
 
 void MainScreenState::clearErrorMessage()
 {
-    m_errorMessage.reset();
-    emit changed();
+    setErrorMessage(std::nullopt);
 }
 
 // ---- Favourites ----
@@ -455,8 +475,8 @@ void MainScreenState::clearErrorMessage()
 void MainScreenState::loadFavoriteModels()
 {
     try {
-        m_favoriteModels = FavoritesService(m_platform.preferences()).loadFavoriteModels();
-        emit changed();
+        m_favoriteModels = FavoritesService(m_services.store).loadFavoriteModels();
+        emit favoritesChanged();
     } catch (const std::exception& error) {
         debugLog(QStringLiteral("加载收藏失败: ") + errorText(error));
     }
@@ -471,26 +491,23 @@ QCoro::Task<> MainScreenState::toggleFavorite(QString brand, QString model)
 {
     const bool wasFavorite = isFavorite(brand, model);
     try {
-        m_favoriteModels = FavoritesService(m_platform.preferences())
+        m_favoriteModels = FavoritesService(m_services.store)
                                .toggleFavorite(FavoritesService::entryFor(brand, model));
-        emit changed();
-        if (!stillShown())
-            co_return;
-        const AppLocalizations& l10n = m_view.localizations();
+        emit favoritesChanged();
+        const AppLocalizations& l10n = localizations();
         if (wasFavorite) {
-            m_view.showTopBanner(l10n.favoriteRemovedBanner(brand, model), TopBannerVariant::info,
-                                 std::chrono::seconds(2));
+            showBanner(l10n.favoriteRemovedBanner(brand, model), TopBannerVariant::info,
+                       std::chrono::seconds(2));
         } else {
-            m_view.showTopBanner(l10n.favoriteAddedBanner(brand, model), TopBannerVariant::success,
-                                 std::chrono::seconds(2));
+            showBanner(l10n.favoriteAddedBanner(brand, model), TopBannerVariant::success,
+                       std::chrono::seconds(2));
         }
     } catch (const std::exception& error) {
         debugLog(QStringLiteral("切换收藏状态失败: ") + errorText(error));
-        if (stillShown()) {
-            m_view.showTopBanner(m_view.localizations().operationFailedRetry(),
-                                 TopBannerVariant::error, std::chrono::seconds(2));
-        }
+        showBanner(localizations().operationFailedRetry(), TopBannerVariant::error,
+                   std::chrono::seconds(2));
     }
+    co_return;
 }
 
 // ---- The processing run ----
@@ -512,82 +529,75 @@ QCoro::Task<> MainScreenState::processFiles()
         }
     } releaseRun{self};
 
-    if (m_files.isEmpty()) {
-        m_view.showTopBanner(m_view.localizations().noFileSelected(), TopBannerVariant::info,
-                             std::chrono::seconds(2));
+    if (files().isEmpty()) {
+        showBanner(localizations().noFileSelected(), TopBannerVariant::info,
+                   std::chrono::seconds(2));
         co_return;
     }
-    for (const FileModel& file : m_files) {
+    for (const FileModel& file : files()) {
         if (!file.hasValidCameraSettings(m_globalBrand, m_globalModel)) {
-            m_view.showTopBanner(
-                QStringLiteral("请为所有文件选择相机品牌和型号（可用全局或单文件自定义）"),
-                TopBannerVariant::warning, std::chrono::seconds(3));
+            showBanner(QStringLiteral("请为所有文件选择相机品牌和型号（可用全局或单文件自定义）"),
+                       TopBannerVariant::warning, std::chrono::seconds(3));
             co_return;
         }
     }
-    const bool needsConverter = std::any_of(m_files.begin(), m_files.end(), [](const FileModel& f) {
-        return f.extension().toLower() != u"dng";
-    });
+    const bool needsConverter = std::any_of(files().begin(), files().end(),
+                                            [](const FileModel& file) { return !file.isDng(); });
     if (needsConverter) {
         // Detection never throws: a detection that failed comes back as unknown.
         const DngConverterDetectResult detection = m_services.dngConverterResolver.detect();
         if (detection.status != DngConverterStatus::available) {
             if (!stillShown())
                 co_return;
-            m_view.showDngInstallDialog();
-            m_view.showTopBanner(m_view.localizations().dngConverterNotDetected(),
-                                 TopBannerVariant::warning, std::chrono::seconds(3));
+            m_view->showDngInstallDialog();
+            m_view->showTopBanner(localizations().dngConverterNotDetected(),
+                                  TopBannerVariant::warning, std::chrono::seconds(3));
             co_return;
         }
     }
 
-    m_isProcessing = true;
-    m_fileProgress.clear();
-    emit changed();
+    m_fileTable->clearProgress();
+    setProcessing(true);
     if (stillShown()) {
         try {
-            m_view.showTopBanner(QStringLiteral("开始处理 %1 个文件…").arg(m_files.size()),
-                                 TopBannerVariant::info, std::chrono::seconds(2));
+            showBanner(QStringLiteral("开始处理 %1 个文件…").arg(files().size()),
+                       TopBannerVariant::info, std::chrono::seconds(2));
             const std::optional<QString> brand =
                 m_globalBrand.isEmpty() ? std::nullopt : std::optional(m_globalBrand);
             const std::optional<QString> model =
                 m_globalModel.isEmpty() ? std::nullopt : std::optional(m_globalModel);
             FileService::FileProgressCallback onFileProgress =
                 [self](const FileModel& file, const FileProgress& progress) {
-                    if (!self || !self->stillShown())
-                        return;
-                    self->m_fileProgress.insert(file.path(), progress);
-                    emit self->changed();
+                    if (self && self->stillShown())
+                        self->m_fileTable->setProgress(file.path(), progress);
                 };
             // The call is made outside the co_await: GCC 12 destroys temporaries created
             // inside a co_await expression (here the callbacks) twice.
-            auto run = m_fileService.processFilesPipeline(
-                m_files, m_concurrency, brand, model, [](const QString& line) { debugLog(line); },
+            auto run = m_services.fileService.processFilesPipeline(
+                files(), m_concurrency, brand, model, [](const QString& line) { debugLog(line); },
                 [](int, int) {}, std::move(onFileProgress), m_concurrency);
             const QList<ProcessResult> results = co_await std::move(run);
             if (self && stillShown()) {
                 const auto succeeded =
                     std::count_if(results.begin(), results.end(),
                                   [](const ProcessResult& result) { return result.success; });
-                m_view.showTopBanner(QStringLiteral("处理完成：成功 %1/%2 个文件")
-                                         .arg(succeeded)
-                                         .arg(results.size()),
-                                     succeeded == results.size() ? TopBannerVariant::success
-                                                                 : TopBannerVariant::warning,
-                                     std::chrono::seconds(3));
+                showBanner(QStringLiteral("处理完成：成功 %1/%2 个文件")
+                               .arg(succeeded)
+                               .arg(results.size()),
+                           succeeded == results.size() ? TopBannerVariant::success
+                                                       : TopBannerVariant::warning,
+                           std::chrono::seconds(3));
             }
         } catch (const std::exception& error) {
             if (self && stillShown()) {
-                m_view.showTopBanner(QStringLiteral("处理失败：") + errorText(error),
-                                     TopBannerVariant::error, std::chrono::seconds(3));
+                showBanner(QStringLiteral("处理失败：") + errorText(error), TopBannerVariant::error,
+                           std::chrono::seconds(3));
             }
         }
     }
     // Cleared on every path, so the start button always comes back.
-    if (self) {
-        m_isProcessing = false;
-        emit changed();
-    }
+    if (self)
+        setProcessing(false);
 }
 
 } // namespace velto

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "components/modern_sidebar.h"
 #include "models/camera_database.h"
 #include "models/file_model.h"
 #include "models/process_status.h"
 #include "platform/platform.h"
 #include "screens/camera_selection_session.h"
+#include "screens/file_table_model.h"
 #include "screens/main_screen_view.h"
+#include "screens/navigation_item.h"
 #include "services/core_services.h"
 #include "services/dng_converter_resolver.h"
-#include "services/favorites_service.h"
 
 #include <QHash>
 #include <QList>
@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 #ifndef Q_MOC_RUN
@@ -28,7 +29,9 @@ namespace velto {
 // The main screen's shared state and the commands of the file workflow: picking files and
 // reading their EXIF summaries, choosing cameras, favourites and the processing run. It
 // holds no widgets: pages render it and call its commands, and it reaches them only
-// through MainScreenView. Every change emits changed().
+// through the MainScreenView attached to it; without one, nothing is shown and work that
+// finishes later is not applied. Files and their progress live in the file table model,
+// which says which rows each change touched; everything else has a signal of its own.
 class MainScreenState : public QObject {
     Q_OBJECT
 
@@ -36,8 +39,15 @@ public:
     // At most this many EXIF reads run at once, whatever the number of picks.
     static constexpr int kExifReaders = 4;
 
-    MainScreenState(Platform& platform, CoreServices& services, MainScreenView& view,
+    MainScreenState(Platform& platform, CoreServices& services, MainScreenView* view = nullptr,
                     QObject* parent = nullptr);
+    ~MainScreenState() override;
+
+    // The screen that shows this state, or none.
+    void setView(MainScreenView* view);
+    MainScreenView* view() const { return m_view; }
+    // The attached screen's message set; English while none is attached.
+    const AppLocalizations& localizations() const;
 
     // Start-up work, started without waiting for it.
     void initState();
@@ -69,9 +79,6 @@ public:
     void loadMirrorUrls();
     QCoro::Task<> launchExternalUrl(QString url);
     void clearErrorMessage();
-    // The executable inside a chosen ".app" bundle or ".../Contents/MacOS" folder; any
-    // other path unchanged.
-    static QString converterExecutableFor(const QString& chosenPath);
 
     // Opens a link; a failure is not reported anywhere (promotional links).
     void openLinkQuietly(const QString& url);
@@ -82,7 +89,6 @@ public:
     // A tap on entry `index`; the page changes right after the next frame.
     void tapNavigationItem(int index);
 
-    MainScreenView& view() const { return m_view; }
     QCoro::Task<> toggleFavorite(QString brand, QString model);
     bool isFavorite(const QString& brand, const QString& model) const;
 
@@ -90,9 +96,10 @@ public:
     static const QStringList& rawAllowedExtensions();
 
     // State.
-    const QList<FileModel>& files() const { return m_files; }
+    FileTableModel& fileTable() const { return *m_fileTable; }
+    const QList<FileModel>& files() const { return m_fileTable->files(); }
     bool isProcessing() const { return m_isProcessing; }
-    const QHash<QString, FileProgress>& fileProgress() const { return m_fileProgress; }
+    const QHash<QString, FileProgress>& fileProgress() const { return m_fileTable->progress(); }
     int concurrency() const { return m_concurrency; }
     bool isLoading() const { return m_isLoading; }
     int loadedCount() const { return m_loadedCount; }
@@ -112,25 +119,44 @@ public:
     bool installDialogShown() const { return m_installDialogShown; }
 
 signals:
-    void changed();
+    void navigationChanged();
+    // isLoading, loadedCount or totalCount.
+    void loadingChanged();
+    // Intake is idle again: every EXIF read of every pick has finished.
+    void readsFinished();
+    void processingChanged();
+    void concurrencyChanged();
+    void globalCameraChanged();
+    // The search text, its result or the pane shown in the camera dialog.
+    void searchChanged();
+    void favoritesChanged();
+    // Status, path and version of Adobe DNG Converter, or whether its dialog was shown.
+    void converterChanged();
+    void errorMessageChanged();
+    void mirrorUrlChanged();
 
 private:
     void initializeDefaultDirectory();
     std::optional<QString> getDefaultDirectory() const;
+    std::optional<QString> pickStartFolder();
     void loadFavoriteModels();
-    void enterDefaultDirectory(const QString& logPrefix);
     void startExifReaders();
     QCoro::Task<> exifWorker();
     void countFinishedRead();
     bool stillShown() const;
+    void setErrorMessage(std::optional<QString> message);
+    // A banner, while the screen is shown.
+    void showBanner(const QString& message, TopBannerVariant variant,
+                    std::chrono::milliseconds duration);
+    void setProcessing(bool processing);
 
     Platform& m_platform;
     CoreServices& m_services;
-    MainScreenView& m_view;
+    MainScreenView* m_view;
+    std::unique_ptr<AppLocalizations> m_fallbackLocalizations;
+    FileTableModel* m_fileTable;
 
-    QList<FileModel> m_files;
     bool m_isProcessing = false;
-    QHash<QString, FileProgress> m_fileProgress;
     int m_concurrency = 4;
     bool m_isLoading = false;
     int m_loadedCount = 0;
@@ -148,7 +174,6 @@ private:
     std::optional<QString> m_errorMessage;
     std::optional<QString> m_mirrorUrl;
     bool m_installDialogShown = false;
-    FileService& m_fileService;
     QList<NavigationItem> m_navigationItems;
 
     // A run is being validated or processed; a second start request is ignored.

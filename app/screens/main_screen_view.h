@@ -1,7 +1,7 @@
 #pragma once
 
-#include "components/top_banner_variant.h"
 #include "l10n/app_localizations.h"
+#include "screens/top_banner_variant.h"
 
 #include <QString>
 

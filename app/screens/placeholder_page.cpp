@@ -20,8 +20,9 @@ const QStringList kLanguageValues{settings::kLocaleSystem, QStringLiteral("zh"),
 
 } // namespace
 
-PlaceholderPage::PlaceholderPage(Platform& platform, LocaleChanged onLocaleChanged, QWidget* parent)
-    : QWidget(parent), m_platform(platform), m_onLocaleChanged(std::move(onLocaleChanged)),
+PlaceholderPage::PlaceholderPage(AppSettings& settings, LocaleChanged onLocaleChanged,
+                                 QWidget* parent)
+    : QWidget(parent), m_settings(settings), m_onLocaleChanged(std::move(onLocaleChanged)),
       m_languageSetting(settings::kLocaleSystem)
 {
     m_title = new QLabel(this);
@@ -45,7 +46,7 @@ PlaceholderPage::PlaceholderPage(Platform& platform, LocaleChanged onLocaleChang
     layout->addStretch();
 
     try {
-        m_languageSetting = AppSettings(m_platform.preferences()).getLocaleOverride();
+        m_languageSetting = m_settings.getLocaleOverride();
     } catch (const std::exception& error) {
         debugLog(QStringLiteral("Cannot read the language setting: %1").arg(error.what()));
     }
@@ -73,7 +74,7 @@ void PlaceholderPage::chooseLanguage(int index)
     const QString value = kLanguageValues.value(index, settings::kLocaleSystem);
     m_languageSetting = value;
     try {
-        AppSettings(m_platform.preferences()).setLocaleOverride(value);
+        m_settings.setLocaleOverride(value);
     } catch (const std::exception& error) {
         debugLog(QStringLiteral("Cannot store the language setting: %1").arg(error.what()));
         return;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "l10n/app_locale.h"
-#include "platform/platform.h"
 
 #include <QWidget>
 
@@ -13,19 +12,21 @@ class QLabel;
 
 namespace velto {
 
+class AppSettings;
+
 // The settings page until it is built in full: its title and the language choice.
 class PlaceholderPage : public QWidget {
     Q_OBJECT
 
 public:
     // `parent` must be inside a localization scope.
-    PlaceholderPage(Platform& platform, LocaleChanged onLocaleChanged, QWidget* parent);
+    PlaceholderPage(AppSettings& settings, LocaleChanged onLocaleChanged, QWidget* parent);
 
 private:
     void retranslate();
     void chooseLanguage(int index);
 
-    Platform& m_platform;
+    AppSettings& m_settings;
     LocaleChanged m_onLocaleChanged;
     QString m_languageSetting;
     QLabel* m_title = nullptr;

@@ -41,7 +41,11 @@ FileListPage::FileListPage(MainScreenState& state, QWidget* parent)
     layout->addWidget(m_names);
     layout->addStretch();
     render();
-    connect(&state, &MainScreenState::changed, this, &FileListPage::render);
+    // Names and sizes change only with the rows themselves.
+    const FileTableModel& table = state.fileTable();
+    connect(&table, &FileTableModel::rowsInserted, this, &FileListPage::render);
+    connect(&table, &FileTableModel::rowsRemoved, this, &FileListPage::render);
+    connect(&table, &FileTableModel::modelReset, this, &FileListPage::render);
     connect(&LocalizationScope::of(this), &LocalizationScope::changed, this, &FileListPage::render);
 }
 

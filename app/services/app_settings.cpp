@@ -32,6 +32,18 @@ void AppSettings::clearCustomOutputDirectory()
     m_store.remove(settings::kOutputCustomDirectory);
 }
 
+std::optional<QString> OutputLocation::customFolder() const
+{
+    if (mode == settings::kOutputModeCustom && customDirectory)
+        return customDirectory;
+    return std::nullopt;
+}
+
+OutputLocation AppSettings::getOutputLocation() const
+{
+    return {getOutputLocationMode(), getCustomOutputDirectory()};
+}
+
 QString AppSettings::getLocaleOverride() const
 {
     return m_store.getString(settings::kLocaleOverride).value_or(settings::kLocaleSystem);
@@ -40,6 +52,21 @@ QString AppSettings::getLocaleOverride() const
 void AppSettings::setLocaleOverride(const QString& value)
 {
     m_store.setString(settings::kLocaleOverride, value);
+}
+
+std::optional<QString> AppSettings::getDefaultDirectory() const
+{
+    return m_store.getString(settings::kDefaultDirectory);
+}
+
+void AppSettings::setDefaultDirectory(const QString& folder)
+{
+    m_store.setString(settings::kDefaultDirectory, folder);
+}
+
+QString AppSettings::getDngMirrorUrl() const
+{
+    return m_store.getString(settings::kDngMirrorBaidu).value_or(settings::kDngMirrorDefault);
 }
 
 } // namespace velto

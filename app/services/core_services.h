@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/app_settings.h"
 #include "services/dng_converter_resolver.h"
 #include "services/exiftool_locator.h"
 #include "services/exiftool_service.h"
@@ -8,12 +9,12 @@
 namespace velto {
 
 // The application's one set of services over one preference store, wired together: the
-// window and the command line each hold one.
+// application root and the command line each hold one.
 struct CoreServices {
     explicit CoreServices(PreferenceStore& store,
                           ExifToolLocations exifToolLocations = ExifToolLocations::standard(),
                           QString applicationsFolder = QStringLiteral("/Applications"))
-        : exifToolLocator(store, std::move(exifToolLocations)),
+        : store(store), settings(store), exifToolLocator(store, std::move(exifToolLocations)),
           dngConverterResolver(store, std::move(applicationsFolder)),
           exifToolService(exifToolLocator, dngConverterResolver),
           fileService(exifToolService, store)
@@ -22,6 +23,8 @@ struct CoreServices {
     CoreServices(const CoreServices&) = delete;
     CoreServices& operator=(const CoreServices&) = delete;
 
+    PreferenceStore& store;
+    AppSettings settings;
     ExifToolLocator exifToolLocator;
     DngConverterResolver dngConverterResolver;
     ExifToolService exifToolService;

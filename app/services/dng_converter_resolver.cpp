@@ -31,6 +31,15 @@ QString DngConverterResolver::getCurrentPath()
     return defaultExecutablePath();
 }
 
+QString DngConverterResolver::executableFor(const QString& chosenPath)
+{
+    if (chosenPath.endsWith(QStringLiteral(".app")))
+        return chosenPath + kExecutableInBundle;
+    if (chosenPath.endsWith(QStringLiteral("/Contents/MacOS")))
+        return chosenPath + u'/' + kExecutableName;
+    return chosenPath;
+}
+
 void DngConverterResolver::setCustomPath(const QString& path)
 {
     m_store.setString(settings::kDngConverterPath, path);

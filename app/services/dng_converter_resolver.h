@@ -31,8 +31,9 @@ struct DngConverterDetectResult {
 class DngConverterResolver {
 public:
     static inline const QString kBundleName = QStringLiteral("Adobe DNG Converter.app");
+    static inline const QString kExecutableName = QStringLiteral("Adobe DNG Converter");
     static inline const QString kExecutableInBundle =
-        QStringLiteral("/Contents/MacOS/Adobe DNG Converter");
+        QStringLiteral("/Contents/MacOS/") + kExecutableName;
 
     // `applicationsFolder` is the system's Applications folder; tests point it elsewhere.
     explicit DngConverterResolver(PreferenceStore& store,
@@ -50,6 +51,10 @@ public:
     void setCustomPath(const QString& path);
 
     QString defaultExecutablePath() const;
+
+    // The executable inside a chosen ".app" bundle or ".../Contents/MacOS" folder; any
+    // other path unchanged.
+    static QString executableFor(const QString& chosenPath);
 
 private:
     std::optional<QString> envPath() const;

@@ -165,6 +165,51 @@ TEST(CameraDatabase, BrandMakeIgnoresCaseElseUpperCase)
         EXPECT_EQ(CameraDatabase::brandMake(brand), make) << brand;
 }
 
+TEST(CameraDatabase, RealAndEarlierNamesFindTheirCamera)
+{
+    const std::pair<const char*, const char*> models[] = {
+        {"NIKON Z6_3", "Z6 III"},
+        {"NIKON Z 6_3", "Z6 III"},
+        {"nikon z6_3", "Z6 III"},
+        {"Canon EOS R5m2", "EOS R5 Mark II"},
+        {"Canon EOS R5 Mark II", "EOS R5 Mark II"},
+        {"Canon EOS 5DS R", "EOS 5DS R"},
+        {"RICOH GR III", "GR III"},
+        {"GR III", "GR III"},
+        {"SIGMA fp", "fp"},
+        {"M8 Digital Camera", "M8"},
+        {"LEICA M8", "M8"},
+        {"DC-G97", "G97"},
+        {"DC-G99", nullptr},
+        {" NIKON Z6_3", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& [exifModel, display] : models) {
+        SCOPED_TRACE(exifModel);
+        EXPECT_EQ(CameraDatabase::findDisplayByExifModel(QString(exifModel)),
+                  display ? std::optional<QString>(QString::fromUtf8(display)) : std::nullopt);
+    }
+
+    const std::pair<const char*, const char*> makes[] = {
+        {"OM Digital Solutions", "Olympus"},
+        {"OM DIGITAL SOLUTIONS", "Olympus"},
+        {"OLYMPUS CORPORATION", "Olympus"},
+        {"Leica Camera AG", "Leica"},
+        {"LEICA", "Leica"},
+        {"RICOH", "Ricoh"},
+        // Pentax and the GR bodies share it; the brand table's order gives Pentax.
+        {"RICOH IMAGING COMPANY, LTD.", "Pentax"},
+        {"NIKON CORPORATION", "Nikon"},
+        {"Hasselblad", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& [make, brand] : makes) {
+        SCOPED_TRACE(make);
+        EXPECT_EQ(CameraDatabase::findBrandByMake(QString(make)),
+                  brand ? std::optional<QString>(brand) : std::nullopt);
+    }
+}
+
 TEST(CameraDatabase, SearchMatchesBrandOrModelWithoutCase)
 {
     const auto flatten = [](const QList<CameraDatabase::BrandEntry>& brands) {

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
-#include <QTest>
+#include <QSignalSpy>
 
 namespace velto {
 namespace {
@@ -32,7 +32,7 @@ protected:
         m_platform.preferences->values.insert(settings::kExifToolPath, QString(kSystemExifTool));
         m_services = std::make_unique<CoreServices>(*m_platform.preferences, ExifToolLocations{},
                                                     path("Applications"));
-        m_state = std::make_unique<MainScreenState>(m_platform.platform, *m_services, m_view);
+        m_state = std::make_unique<MainScreenState>(m_platform.platform, *m_services, &m_view);
         m_state->initializeSearchData();
     }
 
@@ -45,8 +45,9 @@ protected:
             ASSERT_TRUE(testing::writeTestDng(paths.last(), {.make = make, .model = model}));
         }
         m_platform.fileDialog->nextFiles = paths;
+        QSignalSpy finished(m_state.get(), &MainScreenState::readsFinished);
         testing::waitForTask(m_state->selectFiles());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !m_state->isLoading(); }, 60000));
+        ASSERT_TRUE(!m_state->isLoading() || finished.wait(60000));
     }
 
     CameraSelectionSession open(std::optional<int> fileIndex = std::nullopt)
@@ -122,51 +123,6 @@ TEST_F(CameraSelectionTest, OpeningPreselectsFromExifOwnCameraGlobalFavouritesAn
     }
     EXPECT_EQ(open().title(), "Select camera brand and model");
     EXPECT_EQ(open(1).title(), "Select camera model for file\nFile: IMG_1.dng");
-}
-
-TEST(CameraLookups, RealAndEarlierNamesFindTheirCamera)
-{
-    const std::pair<const char*, const char*> models[] = {
-        {"NIKON Z6_3", "Z6 III"},
-        {"NIKON Z 6_3", "Z6 III"},
-        {"nikon z6_3", "Z6 III"},
-        {"Canon EOS R5m2", "EOS R5 Mark II"},
-        {"Canon EOS R5 Mark II", "EOS R5 Mark II"},
-        {"Canon EOS 5DS R", "EOS 5DS R"},
-        {"RICOH GR III", "GR III"},
-        {"GR III", "GR III"},
-        {"SIGMA fp", "fp"},
-        {"M8 Digital Camera", "M8"},
-        {"LEICA M8", "M8"},
-        {"DC-G97", "G97"},
-        {"DC-G99", nullptr},
-        {" NIKON Z6_3", nullptr},
-        {"", nullptr},
-    };
-    for (const auto& [exifModel, display] : models) {
-        SCOPED_TRACE(exifModel);
-        EXPECT_EQ(CameraSelectionSession::findDisplayByExifModel(QString(exifModel)),
-                  display ? std::optional<QString>(QString::fromUtf8(display)) : std::nullopt);
-    }
-
-    const std::pair<const char*, const char*> makes[] = {
-        {"OM Digital Solutions", "Olympus"},
-        {"OM DIGITAL SOLUTIONS", "Olympus"},
-        {"OLYMPUS CORPORATION", "Olympus"},
-        {"Leica Camera AG", "Leica"},
-        {"LEICA", "Leica"},
-        {"RICOH", "Ricoh"},
-        // Pentax and the GR bodies share it; the brand table's order gives Pentax.
-        {"RICOH IMAGING COMPANY, LTD.", "Pentax"},
-        {"NIKON CORPORATION", "Nikon"},
-        {"Hasselblad", nullptr},
-        {"", nullptr},
-    };
-    for (const auto& [make, brand] : makes) {
-        SCOPED_TRACE(make);
-        EXPECT_EQ(CameraSelectionSession::findBrandByMake(QString(make)),
-                  brand ? std::optional<QString>(brand) : std::nullopt);
-    }
 }
 
 TEST_F(CameraSelectionTest, SearchFiltersTheBrandTableAndKeepsTheSelectionValid)

@@ -10,9 +10,10 @@
 #include "support/wait_for.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTest>
+#include <QSignalSpy>
 
 namespace velto {
 namespace {
@@ -26,7 +27,8 @@ protected:
     void SetUp() override
     {
         ExifToolFixture::SetUp();
-        m_previousFolder = QDir::currentPath();
+        ASSERT_FALSE(QCoreApplication::instance()->inherits("QGuiApplication"))
+            << "the controller runs without a window system";
         m_environment.set("EXIFTOOL_LOG", path("exiftool.log").toUtf8());
         m_environment.set("CONVERTER_LOG", path("converter.log").toUtf8());
         m_environment.set("TEMPLATE_DNG", path("template.dng").toUtf8());
@@ -37,17 +39,15 @@ protected:
                                 writeScript("exiftool", testing::kLoggingExifToolScript));
         m_services =
             std::make_unique<CoreServices>(m_store(), ExifToolLocations{}, path("Applications"));
-        m_state = std::make_unique<MainScreenState>(m_platform.platform, *m_services, m_view);
+        m_state = std::make_unique<MainScreenState>(m_platform.platform, *m_services, &m_view);
         connect();
     }
-
-    void TearDown() override { QDir::setCurrent(m_previousFolder); }
 
     testing::FakePreferenceStore& m_store() { return *m_platform.preferences; }
 
     void connect()
     {
-        QObject::connect(m_state.get(), &MainScreenState::changed,
+        QObject::connect(m_state.get(), &MainScreenState::processingChanged,
                          [this] { m_sawProcessing = m_sawProcessing || m_state->isProcessing(); });
     }
 
@@ -90,7 +90,11 @@ protected:
 
     void waitUntilLoaded()
     {
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_state->isLoading(); }, 60000));
+        QSignalSpy finished(m_state.get(), &MainScreenState::readsFinished);
+        if (m_state->isLoading()) {
+            EXPECT_TRUE(finished.wait(60000));
+        }
+        EXPECT_FALSE(m_state->isLoading());
     }
 
     // Files, as the controller would have them after picking.
@@ -106,7 +110,6 @@ protected:
 
     QStringList exiftoolEvents() const { return testing::fileLines(path("exiftool.log")); }
 
-    QString m_previousFolder;
     testing::ScopedEnvironment m_environment;
     testing::FakePlatform m_platform;
     testing::FakeMainScreenView m_view;
@@ -241,9 +244,15 @@ TEST_F(MainScreenStateTest, PickedFilesAppearAtOnceAndFillInFromExifTool)
     for (const FileModel& file : m_state->files())
         EXPECT_EQ(file.exifModel(), "Canon EOS R5");
     EXPECT_EQ(m_store().values.value(settings::kDefaultDirectory).toString(), path("card/DCIM"));
-    EXPECT_EQ(QDir::currentPath(), path("card/DCIM"));
     EXPECT_TRUE(log.contains("选择文件前切换到默认目录: " + path("home")));
     EXPECT_TRUE(log.contains("已保存默认目录: " + path("card/DCIM")));
+
+    // The dialog starts where the last pick was; the working directory is never changed.
+    const QString workingDirectory = QDir::currentPath();
+    waitForTask(m_state->selectFiles());
+    EXPECT_EQ(m_platform.fileDialog->fileStartFolders,
+              QList<std::optional<QString>>({path("home"), path("card/DCIM")}));
+    EXPECT_EQ(QDir::currentPath(), workingDirectory);
 }
 
 TEST_F(MainScreenStateTest, NeverMoreThanFourReadsAtOnce)
@@ -280,7 +289,7 @@ TEST_F(MainScreenStateTest, OverlappingPicksKeepLoadingUntilEveryReadIsDone)
     EXPECT_EQ(m_state->files().size(), 5) << "an already listed path is not added again";
     EXPECT_EQ(m_state->totalCount(), 5);
     int loadingEndedAt = -1;
-    QObject::connect(m_state.get(), &MainScreenState::changed, [&] {
+    QObject::connect(m_state.get(), &MainScreenState::loadingChanged, [&] {
         if (!m_state->isLoading() && loadingEndedAt < 0)
             loadingEndedAt = m_state->loadedCount();
     });
@@ -344,22 +353,6 @@ TEST_F(MainScreenStateTest, FavouritesToggleWithTheirBanners)
 }
 
 // ---- Adobe DNG Converter ----
-
-TEST(ConverterPath, ABundleOrItsMacOsFolderLeadsToTheExecutable)
-{
-    const std::pair<const char*, const char*> cases[] = {
-        {"/Applications/Adobe DNG Converter.app",
-         "/Applications/Adobe DNG Converter.app/Contents/MacOS/Adobe DNG Converter"},
-        {"/Applications/Adobe DNG Converter.app/Contents/MacOS",
-         "/Applications/Adobe DNG Converter.app/Contents/MacOS/Adobe DNG Converter"},
-        {"/Users/me/Tools/Other.app",
-         "/Users/me/Tools/Other.app/Contents/MacOS/Adobe DNG Converter"},
-        {"/opt/dng/bin", "/opt/dng/bin"},
-        {"/Applications/Adobe DNG Converter.app/", "/Applications/Adobe DNG Converter.app/"},
-    };
-    for (const auto& [chosen, executable] : cases)
-        EXPECT_EQ(MainScreenState::converterExecutableFor(chosen), executable) << chosen;
-}
 
 TEST_F(MainScreenStateTest, DetectionOpensTheInstallDialogOnceInTheScreensLife)
 {

@@ -55,6 +55,41 @@ TEST(AppSettings, EmptyOrClearedCustomDirectoryIsAbsentAndModeStays)
     EXPECT_EQ(settings.getOutputLocationMode(), "custom");
 }
 
+TEST(AppSettings, TheDialogFolderAndTheMirrorLinkHaveTheirDefaults)
+{
+    FakePreferenceStore store;
+    AppSettings settings(store);
+    EXPECT_EQ(settings.getDefaultDirectory(), std::nullopt);
+    EXPECT_EQ(settings.getDngMirrorUrl(), "");
+    settings.setDefaultDirectory("/Volumes/Card/DCIM");
+    store.values.insert(settings::kDngMirrorBaidu, QString("https://example.org/m"));
+    EXPECT_EQ(settings.getDefaultDirectory(), "/Volumes/Card/DCIM");
+    EXPECT_EQ(settings.getDngMirrorUrl(), "https://example.org/m");
+}
+
+TEST(AppSettings, OnlyTheExactCustomModeWithAFolderMovesOutputs)
+{
+    const struct {
+        const char* mode;
+        std::optional<QString> directory;
+        std::optional<QString> folder;
+    } cases[] = {
+        {"custom", "/out", "/out"},
+        {"custom", std::nullopt, std::nullopt},
+        {"Custom", "/out", std::nullopt},
+        {"source", "/out", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        EXPECT_EQ((OutputLocation{c.mode, c.directory}.customFolder()), c.folder);
+    }
+    FakePreferenceStore store;
+    AppSettings settings(store);
+    settings.setOutputLocationMode("custom");
+    settings.setCustomOutputDirectory("/out");
+    EXPECT_EQ(settings.getOutputLocation(), (OutputLocation{"custom", "/out"}));
+}
+
 TEST(AppSettings, StoreFailuresReachTheCaller)
 {
     FakePreferenceStore store;

@@ -192,5 +192,21 @@ TEST(DngConverterResolver, CustomPathIsStoredUnchangedAndStoreFailuresReachTheCa
     EXPECT_THROW(resolver.getCurrentPath(), PreferenceStoreError);
 }
 
+TEST(ConverterPath, ABundleOrItsMacOsFolderLeadsToTheExecutable)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/Applications/Adobe DNG Converter.app",
+         "/Applications/Adobe DNG Converter.app/Contents/MacOS/Adobe DNG Converter"},
+        {"/Applications/Adobe DNG Converter.app/Contents/MacOS",
+         "/Applications/Adobe DNG Converter.app/Contents/MacOS/Adobe DNG Converter"},
+        {"/Users/me/Tools/Other.app",
+         "/Users/me/Tools/Other.app/Contents/MacOS/Adobe DNG Converter"},
+        {"/opt/dng/bin", "/opt/dng/bin"},
+        {"/Applications/Adobe DNG Converter.app/", "/Applications/Adobe DNG Converter.app/"},
+    };
+    for (const auto& [chosen, executable] : cases)
+        EXPECT_EQ(DngConverterResolver::executableFor(chosen), executable) << chosen;
+}
+
 } // namespace
 } // namespace velto

@@ -50,9 +50,11 @@ void FakePreferenceStore::remove(const QString& key)
     values.remove(key);
 }
 
-QCoro::Task<QStringList> FakeFileDialog::pickFiles(QStringList extensions)
+QCoro::Task<QStringList> FakeFileDialog::pickFiles(QStringList extensions,
+                                                   std::optional<QString> startFolder)
 {
     fileRequests << extensions;
+    fileStartFolders << startFolder;
     co_return std::exchange(nextFiles, {});
 }
 

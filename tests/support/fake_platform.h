@@ -31,12 +31,14 @@ private:
 
 class FakeFileDialog : public FileDialog {
 public:
-    QCoro::Task<QStringList> pickFiles(QStringList extensions) override;
+    QCoro::Task<QStringList> pickFiles(QStringList extensions,
+                                       std::optional<QString> startFolder) override;
     QCoro::Task<std::optional<QString>> pickDirectory(std::optional<QString> startFolder) override;
 
     QStringList nextFiles;
     std::optional<QString> nextDirectory;
     QList<QStringList> fileRequests;
+    QList<std::optional<QString>> fileStartFolders;
     QList<std::optional<QString>> directoryRequests;
 };
 
