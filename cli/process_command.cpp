@@ -35,15 +35,21 @@ QCoro::Task<RunOutcome> runPipeline(FileService& service, QList<FileModel> files
 {
     RunOutcome outcome;
     try {
+        FileService::PipelineCallbacks callbacks;
+        callbacks.onProgress = [&](int done, int total) {
+            display.finished(done, total);
+        };
+        callbacks.onFileProgress = [&](const FileModel& file, const FileProgress& progress) {
+            display.report(file, progress);
+        };
         // Called outside the co_await: GCC 12 destroys temporaries created inside a
         // co_await expression (here the callbacks) twice.
-        auto run = service.processFilesPipeline(
-            files, jobs, camera.brand, camera.model, [](const QString&) {},
-            [&](int done, int total) { display.finished(done, total); },
-            [&](const FileModel& file, const FileProgress& progress) {
-                display.report(file, progress);
-            },
-            jobs);
+        auto run = service.processFilesPipeline(files,
+                                                {.convertConcurrency = jobs,
+                                                 .writeConcurrency = jobs,
+                                                 .brand = camera.brand,
+                                                 .model = camera.model},
+                                                std::move(callbacks));
         outcome.results = co_await std::move(run);
     } catch (const std::exception& error) {
         outcome.failure = errorText(error);
@@ -104,7 +110,7 @@ int runProcess(CoreServices& services, PreferenceStore& store, const QStringList
         runStore.overlay(settings::kOutputCustomDirectory,
                          QFileInfo(parser.value(outputDir)).absoluteFilePath());
     }
-    FileService fileService(services.exifToolService, runStore);
+    FileService fileService(services.exifToolService, services.dngConverterResolver, runStore);
 
     QList<FileModel> files;
     QList<Skipped> skipped;
@@ -117,7 +123,7 @@ int runProcess(CoreServices& services, PreferenceStore& store, const QStringList
             continue;
         }
         files << *fileService.createFileModelBasic(absolute);
-        needsConverter = needsConverter || files.last().extension().toLower() != u"dng";
+        needsConverter = needsConverter || !files.last().isDng();
     }
     if (needsConverter &&
         services.dngConverterResolver.detect().status != DngConverterStatus::available) {
@@ -140,10 +146,19 @@ int runProcess(CoreServices& services, PreferenceStore& store, const QStringList
     QString text;
     for (const ProcessResult& result : outcome.results) {
         succeeded += result.success;
-        results.append(QJsonObject{
-            {"file", result.filePath}, {"success", result.success}, {"message", result.message}});
+        QJsonObject entry{
+            {"file", result.filePath}, {"success", result.success}, {"message", result.message}};
         text += QStringLiteral("%1 %2  %3\n")
                     .arg(result.success ? "ok    " : "failed", result.filePath, result.message);
+        if (result.outputPath) {
+            entry.insert("outputPath", *result.outputPath);
+            text += QStringLiteral("       output: %1\n").arg(*result.outputPath);
+        }
+        if (result.reason) {
+            entry.insert("reason", *result.reason);
+            text += QStringLiteral("       reason: %1\n").arg(*result.reason);
+        }
+        results.append(entry);
     }
     QJsonArray skippedList;
     for (const Skipped& skip : skipped) {

@@ -48,7 +48,8 @@ private:
     std::optional<QString> m_message;
 };
 
-// The outcome of one file of a run.
+// The outcome of one file of a run: the fixed message, where the output went on success,
+// and on failure the reason in the words of what failed.
 struct ProcessResult {
     bool success = false;
     QString message{};
@@ -56,6 +57,7 @@ struct ProcessResult {
     std::optional<QString> outputPath{};
     std::optional<QString> effectiveBrand{};
     std::optional<QString> effectiveModel{};
+    std::optional<QString> reason{};
 
     // "ProcessResult(success: true, message: 处理完成, filePath: /a.CR3, outputPath: null, ...)"
     QString toString() const;

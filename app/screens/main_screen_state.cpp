@@ -562,20 +562,23 @@ QCoro::Task<> MainScreenState::processFiles()
         try {
             showBanner(QStringLiteral("开始处理 %1 个文件…").arg(files().size()),
                        TopBannerVariant::info, std::chrono::seconds(2));
-            const std::optional<QString> brand =
-                m_globalBrand.isEmpty() ? std::nullopt : std::optional(m_globalBrand);
-            const std::optional<QString> model =
-                m_globalModel.isEmpty() ? std::nullopt : std::optional(m_globalModel);
-            FileService::FileProgressCallback onFileProgress =
-                [self](const FileModel& file, const FileProgress& progress) {
-                    if (self && self->stillShown())
-                        self->m_fileTable->setProgress(file.path(), progress);
-                };
+            FileService::PipelineOptions options{
+                .convertConcurrency = m_concurrency,
+                .writeConcurrency = m_concurrency,
+                .brand = m_globalBrand.isEmpty() ? std::nullopt : std::optional(m_globalBrand),
+                .model = m_globalModel.isEmpty() ? std::nullopt : std::optional(m_globalModel)};
+            FileService::PipelineCallbacks callbacks;
+            callbacks.onLog = [](const QString& line) {
+                debugLog(line);
+            };
+            callbacks.onFileProgress = [self](const FileModel& file, const FileProgress& progress) {
+                if (self && self->stillShown())
+                    self->m_fileTable->setProgress(file.path(), progress);
+            };
             // The call is made outside the co_await: GCC 12 destroys temporaries created
             // inside a co_await expression (here the callbacks) twice.
-            auto run = m_services.fileService.processFilesPipeline(
-                files(), m_concurrency, brand, model, [](const QString& line) { debugLog(line); },
-                [](int, int) {}, std::move(onFileProgress), m_concurrency);
+            auto run = m_services.fileService.processFilesPipeline(files(), std::move(options),
+                                                                   std::move(callbacks));
             const QList<ProcessResult> results = co_await std::move(run);
             if (self && stillShown()) {
                 const auto succeeded =

@@ -16,8 +16,8 @@ struct CoreServices {
                           QString applicationsFolder = QStringLiteral("/Applications"))
         : store(store), settings(store), exifToolLocator(store, std::move(exifToolLocations)),
           dngConverterResolver(store, std::move(applicationsFolder)),
-          exifToolService(exifToolLocator, dngConverterResolver),
-          fileService(exifToolService, store)
+          exifToolService(exifToolLocator),
+          fileService(exifToolService, dngConverterResolver, store)
     {}
 
     CoreServices(const CoreServices&) = delete;

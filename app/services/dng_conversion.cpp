@@ -1,7 +1,7 @@
-// The RAW to DNG part of ExifToolService.
+#include "services/dng_conversion.h"
 
+#include "models/file_model.h"
 #include "platform/debug_log.h"
-#include "services/exiftool_service.h"
 #include "services/file_operations.h"
 #include "services/process_runner.h"
 
@@ -19,54 +19,65 @@ QString folderOf(const QString& path)
     return QFileInfo(path).absolutePath();
 }
 
+// What a failed converter run said: its exit status and what it printed, shortened.
+QString converterFailure(const ProcessOutput& run)
+{
+    const QString said =
+        QString::fromUtf8(run.standardError.isEmpty() ? run.standardOutput : run.standardError)
+            .simplified()
+            .left(500);
+    const QString how =
+        run.exitStatus == QProcess::CrashExit
+            ? QStringLiteral("Adobe DNG Converter crashed")
+            : QStringLiteral("Adobe DNG Converter exited with status %1").arg(run.exitCode);
+    return said.isEmpty() ? how : how + QStringLiteral(": ") + said;
+}
+
 } // namespace
 
-QCoro::Task<bool> ExifToolService::convertRawToDng(QString inputPath, QString outputPath)
+QCoro::Task<StepOutcome> DngConversion::convertRawToDng(QString inputPath, QString outputPath) const
 {
     try {
         if (!fileExistsAt(inputPath)) {
             debugLog(QStringLiteral("输入文件不存在: ") + inputPath);
-            co_return false;
+            co_return StepOutcome::failed(QStringLiteral("The photo is missing: ") + inputPath);
         }
         createFolder(folderOf(outputPath));
-        if (inputPath.toLower().split(u'.').constLast() == u"dng") {
+        if (FileModel::isDngPath(inputPath)) {
             copyReplacing(inputPath, outputPath);
-            co_return true;
+            co_return StepOutcome::done();
         }
         co_return co_await convertToDng(inputPath, outputPath);
     } catch (const std::exception& error) {
         debugLog(QStringLiteral("convertRawToDng 失败: ") + errorText(error));
-        co_return false;
+        co_return StepOutcome::failed(errorText(error));
     }
 }
 
-QCoro::Task<bool> ExifToolService::convertToDng(QString inputPath, QString outputPath)
+QCoro::Task<StepOutcome> DngConversion::convertToDng(QString inputPath, QString outputPath) const
 {
     debugLog(QStringLiteral("DEBUG: 开始DNG转换: ") + inputPath + QStringLiteral(" -> ") +
              outputPath);
     try {
-        if (co_await convertUsingAdobeDngConverter(inputPath, outputPath)) {
-            debugLog(QStringLiteral("DEBUG: 使用Adobe DNG Converter成功"));
-            co_return true;
-        }
-        debugLog(QStringLiteral("DEBUG: Adobe DNG Converter转换失败"));
-        co_return false;
+        const StepOutcome outcome = co_await convertUsingAdobeDngConverter(inputPath, outputPath);
+        debugLog(outcome.succeeded() ? QStringLiteral("DEBUG: 使用Adobe DNG Converter成功")
+                                     : QStringLiteral("DEBUG: Adobe DNG Converter转换失败"));
+        co_return outcome;
     } catch (const std::exception& error) {
         debugLog(QStringLiteral("DEBUG: Adobe DNG Converter调用失败: ") + errorText(error));
-        co_return false;
+        co_return StepOutcome::failed(errorText(error));
     }
 }
 
-QCoro::Task<bool> ExifToolService::convertUsingAdobeDngConverter(QString inputPath,
-                                                                 QString outputPath)
+QCoro::Task<StepOutcome> DngConversion::convertUsingAdobeDngConverter(QString inputPath,
+                                                                      QString outputPath) const
 {
     debugLog(QStringLiteral("DEBUG: 尝试使用Adobe DNG Converter转换: ") + inputPath +
              QStringLiteral(" -> ") + outputPath);
     try {
-        const DngConverterDetectResult converter = m_converterResolver.detect();
-        if (converter.status != DngConverterStatus::available || !converter.path) {
+        if (!m_converter) {
             debugLog(QStringLiteral("DEBUG: 未检测到可用的 Adobe DNG Converter"));
-            co_return false;
+            co_return StepOutcome::failed(QStringLiteral("Adobe DNG Converter was not found"));
         }
         const QString outputFolder = folderOf(outputPath);
         createFolder(outputFolder);
@@ -84,11 +95,11 @@ QCoro::Task<bool> ExifToolService::convertUsingAdobeDngConverter(QString inputPa
         }
         const QStringList arguments{QStringLiteral("-fl"), QStringLiteral("-d"), ownFolder.path(),
                                     QFileInfo(inputPath).absoluteFilePath()};
-        const ProcessOutput run = co_await runProcess(*converter.path, arguments);
+        const ProcessOutput run = co_await runProcess(*m_converter, arguments);
         if (!run.succeeded()) {
             debugLog(QStringLiteral("DEBUG: Adobe DNG Converter执行失败: ") +
                      QString::fromUtf8(run.standardError));
-            co_return false;
+            co_return StepOutcome::failed(converterFailure(run));
         }
 
         const QString baseName = inputPath.section(u'/', -1);
@@ -100,7 +111,7 @@ QCoro::Task<bool> ExifToolService::convertUsingAdobeDngConverter(QString inputPa
                      outputPath);
             moveReplacing(expected, outputPath);
             debugLog(QStringLiteral("DEBUG: Adobe DNG Converter转换成功"));
-            co_return true;
+            co_return StepOutcome::done();
         }
 
         debugLog(QStringLiteral("DEBUG: 未找到期望的输出文件，检查目录中的所有DNG文件"));
@@ -112,17 +123,18 @@ QCoro::Task<bool> ExifToolService::convertUsingAdobeDngConverter(QString inputPa
         }
         if (found.isEmpty()) {
             debugLog(QStringLiteral("DEBUG: Adobe DNG Converter执行成功但未找到任何DNG输出文件"));
-            co_return false;
+            co_return StepOutcome::failed(
+                QStringLiteral("Adobe DNG Converter finished without writing a DNG file"));
         }
         debugLog(QStringLiteral("DEBUG: 找到DNG文件: ") + found.join(QStringLiteral(", ")));
         // With several, the first by name: a choice that does not depend on the order in
         // which the file system lists them.
         moveReplacing(found.constFirst(), outputPath);
         debugLog(QStringLiteral("DEBUG: Adobe DNG Converter转换成功（使用找到的DNG文件）"));
-        co_return true;
+        co_return StepOutcome::done();
     } catch (const std::exception& error) {
         debugLog(QStringLiteral("DEBUG: Adobe DNG Converter调用异常: ") + errorText(error));
-        co_return false;
+        co_return StepOutcome::failed(errorText(error));
     }
 }
 

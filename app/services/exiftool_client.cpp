@@ -16,6 +16,7 @@ const QStringList kStayOpenArguments{QStringLiteral("-stay_open"), QStringLitera
                                      QStringLiteral("-@"), QStringLiteral("-")};
 const QByteArray kLeaveStayOpen = QByteArrayLiteral("-stay_open\nfalse\n");
 const QString kReadyLine = QStringLiteral("{ready}");
+const QString kMarkerPrefix = QStringLiteral("READY_");
 
 // Complete lines taken off the front of `buffer`.
 QList<QByteArray> takeLines(QByteArray& buffer)
@@ -68,6 +69,7 @@ QCoro::Task<> ExifToolClient::startLocked()
     m_stdoutPartial.clear();
     m_stderrPartial.clear();
     m_stdoutLines.clear();
+    m_stderrLines.clear();
 
     process->setProgram(program);
     process->setArguments(kStayOpenArguments);
@@ -85,7 +87,7 @@ QString ExifToolClient::nextMarker()
     const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
                             std::chrono::system_clock::now().time_since_epoch())
                             .count();
-    return QStringLiteral("READY_%1_%2").arg(micros).arg(m_sequence++);
+    return kMarkerPrefix + QStringLiteral("%1_%2").arg(micros).arg(m_sequence++);
 }
 
 QCoro::Task<ExifToolBatchResult> ExifToolClient::executeArgs(QStringList arguments)
@@ -104,31 +106,43 @@ QCoro::Task<ExifToolBatchResult> ExifToolClient::executeArgs(QStringList argumen
 
     const QString marker = nextMarker();
     m_outputUnreadable = false;
-    batch += QByteArrayLiteral("-echo3\n") + marker.toUtf8() + QByteArrayLiteral("\n-execute\n");
+    // The marker is echoed on both streams after the batch's files, so each stream's lines
+    // before it are this batch's.
+    batch += QByteArrayLiteral("-echo3\n") + marker.toUtf8() + QByteArrayLiteral("\n-echo4\n") +
+             marker.toUtf8() + QByteArrayLiteral("\n-execute\n");
     // Lines that arrived while no batch was waiting belong to nobody.
     m_stdoutLines.clear();
+    m_stderrLines.clear();
     if (m_process->write(batch) != batch.size()) {
         throw std::runtime_error(QStringLiteral("Cannot send arguments to ExifTool: %1")
                                      .arg(m_process->errorString())
                                      .toStdString());
     }
 
+    bool errorsEnded = false;
     while (true) {
-        while (!m_stdoutLines.isEmpty()) {
-            const QString line = m_stdoutLines.takeFirst();
-            if (line.contains(marker)) {
-                result.completed = true;
-                co_return result;
-            }
+        result.completed =
+            result.completed || takeUntilMarker(m_stdoutLines, marker, result.output);
+        errorsEnded = errorsEnded || takeUntilMarker(m_stderrLines, marker, result.errors);
+        if ((result.completed && errorsEnded) || outputEnded()) {
             // ExifTool announces "{ready}" after each batch's marker; it can arrive only
             // once the next batch has begun, and never belongs to it.
-            if (line != kReadyLine)
-                result.output << line;
-        }
-        if (outputEnded())
+            result.output.removeAll(kReadyLine);
             co_return result;
+        }
         co_await nextEmission(this, &ExifToolClient::outputChanged);
     }
+}
+
+bool ExifToolClient::takeUntilMarker(QStringList& lines, const QString& marker, QStringList& into)
+{
+    while (!lines.isEmpty()) {
+        const QString line = lines.takeFirst();
+        if (line.contains(marker))
+            return true;
+        into << line;
+    }
+    return false;
 }
 
 bool ExifToolClient::outputEnded() const
@@ -175,8 +189,16 @@ void ExifToolClient::readStandardError()
     if (!m_process)
         return;
     m_stderrPartial += m_process->readAllStandardError();
-    for (const QByteArray& bytes : takeLines(m_stderrPartial))
-        debugLog(QStringLiteral("ExifTool stderr: ") + QString::fromUtf8(bytes));
+    bool added = false;
+    for (const QByteArray& bytes : takeLines(m_stderrPartial)) {
+        const QString line = QString::fromUtf8(bytes);
+        if (!line.startsWith(kMarkerPrefix))
+            debugLog(QStringLiteral("ExifTool stderr: ") + line);
+        m_stderrLines << line;
+        added = true;
+    }
+    if (added)
+        emit outputChanged();
 }
 
 } // namespace velto

@@ -16,18 +16,20 @@
 
 namespace velto {
 
-// What one batch printed on standard output before its end marker, and whether the
-// marker arrived. Without the marker ExifTool ended, or its output could not be read,
-// before it finished the batch.
+// What one batch printed on standard output and on standard error (its warnings and
+// errors, such as "Error: Not a valid DNG - /a.dng"), and whether its end marker arrived.
+// Without the marker ExifTool ended, or its output could not be read, before it finished
+// the batch.
 struct ExifToolBatchResult {
     QStringList output;
+    QStringList errors;
     bool completed = false;
 };
 
 // One long-lived ExifTool process in stay-open mode, fed one batch of arguments at a time.
 // Batches on one client run strictly one after another, in call order. ExifTool's
-// standard error is copied to the debug log. The process is never killed: dispose asks it
-// to leave stay-open mode and waits for it to exit.
+// standard error is copied to the debug log and also given to the batch it belongs to. The process
+// is never killed: dispose asks it to leave stay-open mode and waits for it to exit.
 class ExifToolClient : public QObject {
     Q_OBJECT
 
@@ -51,7 +53,7 @@ public:
     QCoro::Task<> dispose();
 
 signals:
-    // More standard output arrived, or the process ended.
+    // More output arrived on either stream, or the process ended.
     void outputChanged();
 
 private:
@@ -60,6 +62,8 @@ private:
     void readStandardOutput();
     void readStandardError();
     bool outputEnded() const;
+    // Moves the lines before `marker` from `lines` into `into`; true once the marker came.
+    static bool takeUntilMarker(QStringList& lines, const QString& marker, QStringList& into);
 
     ExifToolLocator& m_locator;
     std::unique_ptr<QProcess> m_process;
@@ -69,6 +73,7 @@ private:
     QByteArray m_stdoutPartial;
     QByteArray m_stderrPartial;
     QStringList m_stdoutLines;
+    QStringList m_stderrLines;
     bool m_outputUnreadable = false;
 };
 

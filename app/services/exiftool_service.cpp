@@ -37,39 +37,45 @@ QString textOf(const QJsonValue& value)
     return {};
 }
 
-QString firstPresent(const QJsonObject& exif, std::initializer_list<const char*> tags)
+std::optional<QString> firstPresent(const QJsonObject& exif,
+                                    std::initializer_list<const char*> tags)
 {
     for (const char* tag : tags) {
         const QJsonValue value = exif.value(QLatin1String(tag));
         if (!value.isNull() && !value.isUndefined())
             return textOf(value);
     }
-    return ExifToolService::kUnknown;
+    return std::nullopt;
 }
 
 // ExifTool's closing counts for one file: "1 image files updated", "1 image files
 // unchanged", "1 files weren't updated due to errors". A missing file prints none.
 // Unchanged means the file already held exactly these tags, which is what was asked.
-void checkWriteReport(const QStringList& output)
+void checkWriteReport(const ExifToolBatchResult& batch)
 {
     static const QRegularExpression written(
         QStringLiteral(R"(^\s*(\d+) image files? (updated|unchanged)\s*$)"));
     static const QRegularExpression failed(QStringLiteral(R"(^\s*(\d+) files? weren't updated)"));
     int writtenCount = 0;
-    for (const QString& line : output) {
+    bool reportedFailed = false;
+    for (const QString& line : batch.output) {
         if (const auto match = failed.match(line); match.hasMatch() && match.captured(1) != u"0")
-            throw std::runtime_error(QStringLiteral("ExifTool did not update the file: %1")
-                                         .arg(output.join(u' '))
-                                         .toStdString());
+            reportedFailed = true;
         if (const auto match = written.match(line); match.hasMatch())
             writtenCount += match.captured(1).toInt();
     }
-    if (writtenCount < 1) {
-        throw std::runtime_error(
-            QStringLiteral("ExifTool reported no file written: %1")
-                .arg(output.isEmpty() ? QStringLiteral("(no output)") : output.join(u' '))
-                .toStdString());
-    }
+    if (!reportedFailed && writtenCount >= 1)
+        return;
+    // ExifTool's own words first ("Error: Not a valid DNG - /a.dng"), else its counts.
+    QStringList reason = batch.errors.filter(QRegularExpression(QStringLiteral("^Error")));
+    if (reason.isEmpty())
+        reason = batch.errors;
+    if (reason.isEmpty())
+        reason = batch.output;
+    throw std::runtime_error(QStringLiteral("ExifTool did not update the file: %1")
+                                 .arg(reason.isEmpty() ? QStringLiteral("(no output)")
+                                                       : reason.join(QStringLiteral("; ")))
+                                 .toStdString());
 }
 
 } // namespace
@@ -117,24 +123,44 @@ QCoro::Task<QJsonObject> ExifToolService::readExifData(QString filePath)
     }
 }
 
-QString ExifToolService::getCameraMake(const QJsonObject& exif)
+std::optional<QString> ExifToolService::cameraMakeOf(const QJsonObject& exif)
 {
     return firstPresent(exif, {"Make"});
 }
 
-QString ExifToolService::getCameraModel(const QJsonObject& exif)
+std::optional<QString> ExifToolService::cameraModelOf(const QJsonObject& exif)
 {
     return firstPresent(exif, {"Model"});
 }
 
-QString ExifToolService::getLens(const QJsonObject& exif)
+std::optional<QString> ExifToolService::lensOf(const QJsonObject& exif)
 {
     return firstPresent(exif, {"LensModel", "Lens", "LensID", "LensSpec"});
 }
 
-QString ExifToolService::getDateTime(const QJsonObject& exif)
+std::optional<QString> ExifToolService::dateTimeOf(const QJsonObject& exif)
 {
     return firstPresent(exif, {"DateTimeOriginal", "CreateDate", "DateTime"});
+}
+
+QString ExifToolService::getCameraMake(const QJsonObject& exif)
+{
+    return cameraMakeOf(exif).value_or(kUnknown);
+}
+
+QString ExifToolService::getCameraModel(const QJsonObject& exif)
+{
+    return cameraModelOf(exif).value_or(kUnknown);
+}
+
+QString ExifToolService::getLens(const QJsonObject& exif)
+{
+    return lensOf(exif).value_or(kUnknown);
+}
+
+QString ExifToolService::getDateTime(const QJsonObject& exif)
+{
+    return dateTimeOf(exif).value_or(kUnknown);
 }
 
 QStringList ExifToolService::writeArguments(const QString& dngPath, const CameraIdentity& identity,
@@ -155,29 +181,27 @@ QStringList ExifToolService::writeArguments(const QString& dngPath, const Camera
     return arguments;
 }
 
-QCoro::Task<bool> ExifToolService::writeDngExif(ExifToolClient& client, QString tempDngPath,
-                                                QString finalOutputPath, CameraIdentity identity,
-                                                TagList extraTags)
+QCoro::Task<StepOutcome> ExifToolService::writeDngExif(ExifToolClient& client, QString dngPath,
+                                                       CameraIdentity identity, TagList extraTags)
 {
     try {
-        if (!fileExistsAt(tempDngPath)) {
+        if (!fileExistsAt(dngPath)) {
             throw std::runtime_error(
-                (QStringLiteral("待写入的DNG文件不存在: ") + tempDngPath).toStdString());
+                (QStringLiteral("待写入的DNG文件不存在: ") + dngPath).toStdString());
         }
         const ExifToolBatchResult batch =
-            co_await client.executeArgs(writeArguments(tempDngPath, identity, extraTags));
+            co_await client.executeArgs(writeArguments(dngPath, identity, extraTags));
         if (!batch.completed) {
             throw std::runtime_error(QStringLiteral("ExifTool ended before finishing the write: %1")
                                          .arg(batch.output.isEmpty() ? QStringLiteral("(no output)")
                                                                      : batch.output.join(u' '))
                                          .toStdString());
         }
-        checkWriteReport(batch.output);
-        moveReplacing(tempDngPath, finalOutputPath);
-        co_return true;
+        checkWriteReport(batch);
+        co_return StepOutcome::done();
     } catch (const std::exception& error) {
         debugLog(QStringLiteral("writeDngExif 失败: ") + errorText(error));
-        co_return false;
+        co_return StepOutcome::failed(errorText(error));
     }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "models/camera_identity.h"
 #include "models/file_model.h"
 #include "models/process_status.h"
 #include "platform/preference_store.h"
+#include "services/app_settings.h"
+#include "services/dng_converter_resolver.h"
 #include "services/exiftool_client.h"
 #include "services/exiftool_service.h"
 
@@ -14,13 +15,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace velto {
 
 // Builds file records from disk and runs the processing pipeline: plan every file,
 // convert each to a temporary DNG with a pool of conversion workers, then write the
-// target camera into each with a pool of writers, each owning one stay-open ExifTool.
-// The application holds one instance.
+// target camera into each with a pool of writers, each owning one stay-open ExifTool, and
+// move it to its final name. The application holds one instance.
 class FileService {
 public:
     using LogCallback = std::function<void(const QString&)>;
@@ -28,9 +30,30 @@ public:
     using FileProgressCallback = std::function<void(const FileModel&, const FileProgress&)>;
     using ClientFactory = std::function<std::unique_ptr<ExifToolClient>()>;
 
-    // Output settings are read through `store` for every planned file. Writers' clients
-    // come from `makeClient`, by default clients of `exifTool`'s locator.
-    FileService(ExifToolService& exifTool, PreferenceStore& store, ClientFactory makeClient = {});
+    // How a run works: the size of each worker pool (values below 1 count as 1) and the
+    // global camera (none when not chosen).
+    struct PipelineOptions {
+        int convertConcurrency = 1;
+        int writeConcurrency = 1;
+        std::optional<QString> brand;
+        std::optional<QString> model;
+    };
+    // Where a run reports: one line per step, the finished count after each file written,
+    // and every progress report of each file.
+    struct PipelineCallbacks {
+        LogCallback onLog = [](const QString&) {
+        };
+        ProgressCallback onProgress = [](int, int) {
+        };
+        FileProgressCallback onFileProgress = [](const FileModel&, const FileProgress&) {
+        };
+    };
+
+    // The output location is read through `store` once per run; the converter is found
+    // through `converters` once per run that needs it. Writers' clients come from
+    // `makeClient`, by default clients of `exifTool`'s locator.
+    FileService(ExifToolService& exifTool, DngConverterResolver& converters, PreferenceStore& store,
+                ClientFactory makeClient = {});
 
     // The record with file facts only; none when no file exists there or anything fails.
     std::optional<FileModel> createFileModelBasic(const QString& path) const;
@@ -39,37 +62,30 @@ public:
     // when no file exists there or anything fails.
     QCoro::Task<std::optional<FileModel>> createFileModel(QString path);
 
-    // Runs the whole pipeline over its own copy of `files`. Completes with one result per
-    // file: first those rejected in planning (no complete camera), in input order, then
-    // the others in the order their writing finished. Fails only as a whole: an output
-    // folder that cannot be created, an ExifTool that cannot be started, or a worker's
-    // unexpected error; writer processes are shut down on every path.
-    //
-    // Two files of a run never share an output: in plan order, the first input keeps
-    // "<name>_temp.dng" / "<name>_modified.dng" and a later one whose name would collide
-    // in the same folder (letter case ignored), or whose output would be one of the run's
-    // source files, gets "<name>-2", "<name>-3", … instead.
-    QCoro::Task<QList<ProcessResult>>
-    processFilesPipeline(QList<FileModel> files, int convertConcurrency,
-                         std::optional<QString> brand, std::optional<QString> model,
-                         LogCallback onLog, ProgressCallback onProgress,
-                         FileProgressCallback onFileProgress, int writeConcurrency);
+    // Runs the whole pipeline over its own copy of `files`, planned by planRun. Completes
+    // with one result per file: first those rejected in planning (no complete camera), in
+    // input order, then the others in the order their writing finished; a success names
+    // its output, a failure its reason. Fails only as a whole: an output folder that
+    // cannot be created, an ExifTool that cannot be started, or a worker's unexpected
+    // error; writer processes are shut down on every path.
+    QCoro::Task<QList<ProcessResult>> processFilesPipeline(QList<FileModel> files,
+                                                           PipelineOptions options,
+                                                           PipelineCallbacks callbacks);
 
     // The extensions of the files the application accepts, as the file dialog offers
     // them: 21 RAW and DNG extensions in lower case, then the same in upper case.
     static const QStringList& rawAllowedExtensions();
 
-    // The identity written into a file's output: that of its own camera when it uses one
-    // and has it, else of the global camera (each of brand and model on its own). None when
-    // the brand or the model is missing, so the file is rejected.
-    static std::optional<CameraIdentity> identityToWrite(const FileModel& file,
-                                                         const std::optional<QString>& brand,
-                                                         const std::optional<QString>& model);
-
 private:
-    struct PlanEntry;
+    struct Job;
+
+    OutputLocation outputLocation() const;
+    QCoro::Task<> convertAll(QList<Job*> queue, int workers, PipelineCallbacks& callbacks);
+    QCoro::Task<> writeAll(QList<Job*> queue, std::vector<std::unique_ptr<ExifToolClient>>& clients,
+                           QList<ProcessResult>& results, int total, PipelineCallbacks& callbacks);
 
     ExifToolService& m_exifTool;
+    DngConverterResolver& m_converters;
     PreferenceStore& m_store;
     ClientFactory m_makeClient;
 };

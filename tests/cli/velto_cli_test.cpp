@@ -99,6 +99,8 @@ TEST_F(VeltoCliTest, ProcessWritesTaggedOutputsAndReportsEachFile)
     EXPECT_TRUE(run.out.contains("2 files: 2 succeeded, 0 failed, 0 skipped"))
         << run.out.toStdString();
     EXPECT_TRUE(run.err.contains("IMG_1.dng: done 100%")) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("output: " + path("photos/IMG_2_modified.dng")))
+        << run.out.toStdString();
 
     const CliRun read = cli(
         {"read", "--json", path("photos/IMG_1_modified.dng"), path("photos/IMG_2_modified.dng")});
@@ -110,14 +112,19 @@ TEST_F(VeltoCliTest, ProcessWritesTaggedOutputsAndReportsEachFile)
     }
 }
 
-TEST_F(VeltoCliTest, MissingAndForeignFilesAreSkippedAndTheRestProcessed)
+TEST_F(VeltoCliTest, EachFileSaysWhereItWentOrWhyItFailedAndOthersAreSkipped)
 {
     const QString photo = dng("in/IMG_7.dng");
     QFile notes(path("in/notes.txt"));
     ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
     notes.close();
-    const CliRun run = cli({"process", "--camera", "Nikon Z6 III", "--output-dir", path("out"),
-                            "--json", photo, path("in/gone.CR3"), path("in/notes.txt")});
+    QFile fake(path("in/fake.dng"));
+    ASSERT_TRUE(fake.open(QIODevice::WriteOnly));
+    fake.write("not a photo");
+    fake.close();
+    const CliRun run =
+        cli({"process", "--camera", "Nikon Z6 III", "--output-dir", path("out"), "--json", photo,
+             path("in/gone.CR3"), path("in/notes.txt"), path("in/fake.dng")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("skipped " + path("in/gone.CR3") + ": no such file"));
     EXPECT_TRUE(run.err.contains("skipped " + path("in/notes.txt") + ": not a RAW or DNG file"));
@@ -125,8 +132,20 @@ TEST_F(VeltoCliTest, MissingAndForeignFilesAreSkippedAndTheRestProcessed)
     const QJsonObject report = run.json().object();
     ASSERT_FALSE(report.isEmpty()) << run.out.toStdString();
     EXPECT_EQ(report["summary"].toObject(),
-              (QJsonObject{{"succeeded", 1}, {"failed", 0}, {"skipped", 2}}));
-    EXPECT_EQ(report["results"].toArray().first()["message"].toString(), "处理完成");
+              (QJsonObject{{"succeeded", 1}, {"failed", 1}, {"skipped", 2}}));
+    QHash<QString, QJsonObject> results;
+    for (const QJsonValue& result : report["results"].toArray())
+        results.insert(QFileInfo(result["file"].toString()).fileName(), result.toObject());
+    EXPECT_EQ(results.value("IMG_7.dng"),
+              (QJsonObject{{"file", photo},
+                           {"success", true},
+                           {"message", "处理完成"},
+                           {"outputPath", path("out/IMG_7_modified.dng")}}));
+    EXPECT_EQ(results.value("fake.dng")["message"].toString(), "EXIF写入失败");
+    EXPECT_TRUE(results.value("fake.dng")["reason"].toString().contains(
+        "Error: Not a valid DNG (looks more like a TXT)"))
+        << results.value("fake.dng")["reason"].toString().toStdString();
+    EXPECT_FALSE(results.value("fake.dng").contains("outputPath"));
     EXPECT_EQ(report["skipped"].toArray().size(), 2);
     EXPECT_TRUE(QFile::exists(path("out/IMG_7_modified.dng")));
     EXPECT_FALSE(QFile::exists(path("in/IMG_7_modified.dng")));

@@ -1,4 +1,5 @@
-#include "services/exiftool_service.h"
+#include "services/dng_conversion.h"
+#include "services/dng_converter_resolver.h"
 #include "services/settings_keys.h"
 #include "support/debug_log_capture.h"
 #include "support/exiftool_fixture.h"
@@ -65,14 +66,16 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
 
-    bool convert(const QString& from, const QString& to)
+    // A conversion with the converter a run would find now.
+    DngConversion conversion() { return DngConversion(m_resolver.detect().path); }
+
+    StepOutcome convert(const QString& from, const QString& to)
     {
-        return testing::waitForTask(m_service.convertRawToDng(from, to));
+        return testing::waitForTask(conversion().convertRawToDng(from, to));
     }
 
     testing::ScopedEnvironment m_environment;
     DngConverterResolver m_resolver{m_store, path("Applications")};
-    ExifToolService m_service{m_locator, m_resolver};
 };
 
 TEST_F(DngConversionTest, DngInputsOfAnyCaseAreCopiedWithoutAConverter)
@@ -83,7 +86,7 @@ TEST_F(DngConversionTest, DngInputsOfAnyCaseAreCopiedWithoutAConverter)
         SCOPED_TRACE(name);
         const QString source = input(QString("in/") + name, name);
         const QString output = path(QString("new/folder/") + name + "_temp.dng");
-        EXPECT_TRUE(convert(source, output));
+        EXPECT_TRUE(convert(source, output).succeeded());
         EXPECT_EQ(contentOf(output), name);
         EXPECT_EQ(contentOf(source), name);
     }
@@ -94,7 +97,8 @@ TEST_F(DngConversionTest, OnlyTheLastExtensionMakesADng)
 {
     // The only dot is in a folder name: this is no DNG, so the converter is asked for.
     testing::DebugLogCapture log;
-    EXPECT_FALSE(convert(input("shots.dng/IMG_1"), path("out/IMG_1_temp.dng")));
+    EXPECT_EQ(convert(input("shots.dng/IMG_1"), path("out/IMG_1_temp.dng")),
+              StepOutcome::failed("Adobe DNG Converter was not found"));
     EXPECT_TRUE(log.contains("DEBUG: 未检测到可用的 Adobe DNG Converter"));
     EXPECT_FALSE(QFile::exists(path("out/IMG_1_temp.dng")));
 }
@@ -102,7 +106,8 @@ TEST_F(DngConversionTest, OnlyTheLastExtensionMakesADng)
 TEST_F(DngConversionTest, AMissingInputIsReported)
 {
     testing::DebugLogCapture log;
-    EXPECT_FALSE(convert(path("nowhere.CR3"), path("out/nowhere_temp.dng")));
+    EXPECT_EQ(convert(path("nowhere.CR3"), path("out/nowhere_temp.dng")),
+              StepOutcome::failed("The photo is missing: " + path("nowhere.CR3")));
     EXPECT_TRUE(log.contains("输入文件不存在: " + path("nowhere.CR3")));
 }
 
@@ -113,7 +118,7 @@ TEST_F(DngConversionTest, TheConvertersOutputIsMovedToTheRequestedPath)
     const QString before = input("out/IMG_1.dng", "stood here before");
     const QString source = input("photos/IMG_1.CR3");
     testing::DebugLogCapture log;
-    EXPECT_TRUE(convert(source, path("out/IMG_1.dng.part")));
+    EXPECT_TRUE(convert(source, path("out/IMG_1.dng.part")).succeeded());
     EXPECT_EQ(contentOf(path("out/IMG_1.dng.part")), "DNG of " + source.toUtf8());
     EXPECT_EQ(contentOf(before), "stood here before");
     EXPECT_TRUE(
@@ -127,9 +132,9 @@ TEST_F(DngConversionTest, TheConvertersOutputIsMovedToTheRequestedPath)
 
     // Into a folder that does not exist yet, and over a file already at the output path.
     input("deep/er/IMG_1_temp.dng", "old");
-    EXPECT_TRUE(convert(source, path("deep/er/IMG_1_temp.dng")));
+    EXPECT_TRUE(convert(source, path("deep/er/IMG_1_temp.dng")).succeeded());
     EXPECT_EQ(contentOf(path("deep/er/IMG_1_temp.dng")), "DNG of " + source.toUtf8());
-    EXPECT_TRUE(convert(source, path("new/a/b/IMG_1_temp.dng")));
+    EXPECT_TRUE(convert(source, path("new/a/b/IMG_1_temp.dng")).succeeded());
 }
 
 TEST_F(DngConversionTest, AnOutputUnderAnotherNameIsFoundByTheListing)
@@ -149,7 +154,7 @@ TEST_F(DngConversionTest, AnOutputUnderAnotherNameIsFoundByTheListing)
         const QString source = input(c.input);
         const QString output = path(QString("out-%1/result_temp.dng").arg(c.name));
         testing::DebugLogCapture log;
-        EXPECT_TRUE(convert(source, output));
+        EXPECT_TRUE(convert(source, output).succeeded());
         EXPECT_EQ(contentOf(output), "DNG of " + source.toUtf8());
         EXPECT_TRUE(log.contains("DEBUG: 未找到期望的输出文件，检查目录中的所有DNG文件"));
         EXPECT_TRUE(log.contains("DEBUG: 找到DNG文件: ")) << log.lines().join('\n').toStdString();
@@ -158,23 +163,26 @@ TEST_F(DngConversionTest, AnOutputUnderAnotherNameIsFoundByTheListing)
     }
 }
 
-TEST_F(DngConversionTest, AConverterThatFailsOrWritesNothingGivesFalse)
+TEST_F(DngConversionTest, AConverterThatFailsOrWritesNothingSaysWhy)
 {
     struct Case {
         const char* name;
         QByteArray converter;
         const char* logged;
+        const char* reason;
     } const cases[] = {
-        {"nonZeroExit", kFails, "DEBUG: Adobe DNG Converter执行失败: cannot read the raw data"},
+        {"nonZeroExit", kFails, "DEBUG: Adobe DNG Converter执行失败: cannot read the raw data",
+         "Adobe DNG Converter exited with status 3: cannot read the raw data"},
         {"nothingWritten", kWritesNothing,
-         "DEBUG: Adobe DNG Converter执行成功但未找到任何DNG输出文件"},
+         "DEBUG: Adobe DNG Converter执行成功但未找到任何DNG输出文件",
+         "Adobe DNG Converter finished without writing a DNG file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         useConverter(c.converter);
         const QString source = input("photos/IMG_9.NEF");
         testing::DebugLogCapture log;
-        EXPECT_FALSE(convert(source, path("out/IMG_9_temp.dng")));
+        EXPECT_EQ(convert(source, path("out/IMG_9_temp.dng")), StepOutcome::failed(c.reason));
         EXPECT_TRUE(log.contains(c.logged)) << log.lines().join('\n').toStdString();
         EXPECT_TRUE(log.contains("DEBUG: Adobe DNG Converter转换失败"));
         EXPECT_FALSE(QFile::exists(path("out/IMG_9_temp.dng")));
@@ -188,13 +196,15 @@ TEST_F(DngConversionTest, AConverterThatCannotStartIsReported)
 {
     m_environment.set("DNG_CONVERTER_PATH", input("not-a-program", "").toUtf8());
     testing::DebugLogCapture log;
-    EXPECT_FALSE(convert(input("photos/IMG_5.RAF"), path("out/IMG_5_temp.dng")));
+    const StepOutcome outcome = convert(input("photos/IMG_5.RAF"), path("out/IMG_5_temp.dng"));
+    ASSERT_FALSE(outcome.succeeded());
+    EXPECT_TRUE(outcome.failure->contains("not-a-program")) << outcome.failure->toStdString();
     EXPECT_TRUE(log.contains("DEBUG: Adobe DNG Converter调用异常: "));
 }
 
-QCoro::Task<> convertInto(ExifToolService& service, QString from, QString to, bool& result)
+QCoro::Task<> convertInto(const DngConversion& conversion, QString from, QString to, bool& result)
 {
-    result = co_await service.convertRawToDng(from, to);
+    result = (co_await conversion.convertRawToDng(from, to)).succeeded();
 }
 
 TEST_F(DngConversionTest, ConcurrentConversionsIntoOneFolderEachTakeTheirOwnOutput)
@@ -205,8 +215,9 @@ TEST_F(DngConversionTest, ConcurrentConversionsIntoOneFolderEachTakeTheirOwnOutp
     const QString arw = input("b/IMG_1.ARW");
     bool first = false;
     bool second = false;
-    auto one = convertInto(m_service, arw, path("out/IMG_1_temp.dng"), first);
-    auto two = convertInto(m_service, cr3, path("out/IMG_1-2_temp.dng"), second);
+    const DngConversion run = conversion();
+    auto one = convertInto(run, arw, path("out/IMG_1_temp.dng"), first);
+    auto two = convertInto(run, cr3, path("out/IMG_1-2_temp.dng"), second);
     testing::waitForTask(std::move(one));
     testing::waitForTask(std::move(two));
 

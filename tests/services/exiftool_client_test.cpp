@@ -61,15 +61,21 @@ TEST_F(ExifToolClientTest, DisposeOfAnUnstartedClientReturnsAtOnce)
     testing::waitForTask(client.dispose());
 }
 
-TEST_F(ExifToolClientTest, StandardErrorGoesToTheDebugLog)
+TEST_F(ExifToolClientTest, StandardErrorGoesToTheDebugLogAndToItsOwnBatch)
 {
     testing::DebugLogCapture log;
     ExifToolClient client(m_locator);
-    const QStringList args{"-echo2", "to stderr"};
-    EXPECT_TRUE(testing::waitForTask(client.executeArgs(args)).completed);
+    const QStringList firstArgs{"-echo2", "to stderr", "-echo", "out"};
+    const QStringList secondArgs{"-echo", "quiet"};
+    const ExifToolBatchResult first = testing::waitForTask(client.executeArgs(firstArgs));
+    const ExifToolBatchResult second = testing::waitForTask(client.executeArgs(secondArgs));
     testing::waitForTask(client.dispose());
-    EXPECT_TRUE(log.lines().contains("ExifTool stderr: to stderr"))
-        << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(first.completed);
+    EXPECT_EQ(first.errors, QStringList{"to stderr"});
+    EXPECT_EQ(first.output, QStringList{"out"});
+    EXPECT_EQ(second.errors, QStringList());
+    EXPECT_EQ(log.lines().filter("ExifTool stderr: "), QStringList{"ExifTool stderr: to stderr"})
+        << "end markers are not logged";
 }
 
 TEST_F(ExifToolClientTest, AProcessThatEndsMidBatchFinishesItAndLaterOnesUncompleted)

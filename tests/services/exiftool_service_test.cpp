@@ -22,42 +22,37 @@ class ExifToolServiceTest : public testing::ExifToolFixture {
 protected:
     QJsonObject read(const QString& file) { return waitForTask(m_service.readExifData(file)); }
 
-    bool write(ExifToolClient& client, const QString& temp, const QString& final,
-               const CameraIdentity& identity = {"SONY", "ILCE-7RM5", "Sony ILCE-7RM5"})
+    StepOutcome write(ExifToolClient& client, const QString& dng,
+                      const CameraIdentity& identity = {"SONY", "ILCE-7RM5", "Sony ILCE-7RM5"})
     {
-        return waitForTask(ExifToolService::writeDngExif(client, temp, final, identity,
+        return waitForTask(ExifToolService::writeDngExif(client, dng, identity,
                                                          {{"Camera Model Name", identity.model}}));
     }
 
-    DngConverterResolver m_resolver{m_store, path("Applications")};
-    ExifToolService m_service{m_locator, m_resolver};
+    ExifToolService m_service{m_locator};
 };
 
 TEST_F(ExifToolServiceTest, WriteThenReadBackGivesTheTargetCamera)
 {
     const QString temp = path("IMG_1_temp.dng");
-    const QString final = path("IMG_1_modified.dng");
     ASSERT_TRUE(testing::writeTestDng(temp));
-    ASSERT_TRUE(testing::writeTestDng(final, {.make = "stale"}));
     const QDateTime modified = QFileInfo(temp).lastModified();
 
     ExifToolClient client(m_locator);
-    EXPECT_TRUE(write(client, temp, final));
-    waitForTask(client.dispose());
+    EXPECT_EQ(write(client, temp), StepOutcome::done());
 
-    EXPECT_FALSE(QFile::exists(temp));
-    const QJsonObject exif = read(final);
+    const QJsonObject exif = read(temp);
     EXPECT_EQ(exif.value("Make").toString(), "SONY");
     EXPECT_EQ(exif.value("Model").toString(), "ILCE-7RM5");
     EXPECT_EQ(exif.value("UniqueCameraModel").toString(), "Sony ILCE-7RM5");
     EXPECT_EQ(exif.value("FileType").toString(), "DNG");
     EXPECT_EQ(ExifToolService::getLens(exif), "RF24-70mm F2.8 L IS USM");
-    EXPECT_EQ(QFileInfo(final).lastModified().toSecsSinceEpoch(), modified.toSecsSinceEpoch());
+    EXPECT_EQ(QFileInfo(temp).lastModified().toSecsSinceEpoch(), modified.toSecsSinceEpoch());
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"IMG_1_temp.dng"})
+        << "written in place, no backup copy";
 
     // The same camera written again leaves the file unchanged, which is what was asked.
-    const QString again = path("again_temp.dng");
-    ASSERT_TRUE(QFile::copy(final, again));
-    EXPECT_TRUE(write(client, again, path("again_modified.dng")));
+    EXPECT_EQ(write(client, temp), StepOutcome::done());
     waitForTask(client.dispose());
 }
 
@@ -71,47 +66,45 @@ TEST(ExifToolWriteArguments, AreSentInOrderWithAnAbsolutePathLast)
                            "-Camera Model Name=ILCE-7RM5", QDir::current().filePath(relative)}));
 }
 
-TEST_F(ExifToolServiceTest, AFileExifToolCannotWriteIsNotMovedAndReportsFalse)
+TEST_F(ExifToolServiceTest, AFileExifToolCannotWriteFailsWithExifToolsOwnWords)
 {
     struct Case {
         const char* name;
         QByteArray content; // empty: no file at all
-        const char* logged;
+        const char* reason;
     } const cases[] = {
-        {"notADng", "this is not an image", "ExifTool did not update the file"},
+        {"notADng", "this is not an image",
+         "ExifTool did not update the file: Error: Not a valid DNG (looks more like a TXT) - "},
         {"missing", {}, "待写入的DNG文件不存在: "},
     };
     ExifToolClient client(m_locator);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString temp = path(QString(c.name) + "_temp.dng");
-        const QString final = path(QString(c.name) + "_modified.dng");
         if (!c.content.isEmpty()) {
             QFile file(temp);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(c.content);
         }
         testing::DebugLogCapture log;
-        EXPECT_FALSE(write(client, temp, final));
-        EXPECT_TRUE(log.contains(QString("writeDngExif 失败: ")));
-        EXPECT_TRUE(log.contains(c.logged)) << log.lines().join('\n').toStdString();
-        EXPECT_FALSE(QFile::exists(final));
+        const StepOutcome outcome = write(client, temp);
+        ASSERT_FALSE(outcome.succeeded());
+        EXPECT_EQ(*outcome.failure, QString::fromUtf8(c.reason) + temp);
+        EXPECT_TRUE(log.contains("writeDngExif 失败: " + *outcome.failure));
         EXPECT_EQ(QFile::exists(temp), !c.content.isEmpty());
     }
     waitForTask(client.dispose());
 }
 
-TEST_F(ExifToolServiceTest, AnExifToolThatDiesMidBatchLeavesNoFinalFile)
+TEST_F(ExifToolServiceTest, AnExifToolThatDiesMidBatchFailsTheWrite)
 {
     m_store.values.insert(settings::kExifToolPath,
                           writeScript("dying-exiftool", "read -r line\nexit 1\n"));
     const QString temp = path("IMG_2_temp.dng");
     ASSERT_TRUE(testing::writeTestDng(temp));
     ExifToolClient client(m_locator);
-    testing::DebugLogCapture log;
-    EXPECT_FALSE(write(client, temp, path("IMG_2_modified.dng")));
-    EXPECT_TRUE(log.contains("ExifTool ended before finishing the write"));
-    EXPECT_FALSE(QFile::exists(path("IMG_2_modified.dng")));
+    EXPECT_TRUE(
+        write(client, temp).failure->startsWith("ExifTool ended before finishing the write"));
     EXPECT_TRUE(QFile::exists(temp));
     waitForTask(client.dispose());
 }
@@ -134,27 +127,23 @@ TEST_F(ExifToolServiceTest, AwkwardFileNamesAreWrittenOrRefusedAndNothingElseIsT
     const QByteArray decoy = testing::fileDigest(path("decoy.dng"));
 
     ExifToolClient client(m_locator);
-    int index = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(QString(c.name).replace('\n', "\\n").replace('\r', "\\r").toStdString());
-        const QString temp = path(QString::fromUtf8(c.name));
-        const QString final = path(QString("out-%1.dng").arg(index++));
-        ASSERT_TRUE(testing::writeTestDng(temp));
-        testing::DebugLogCapture log;
-        EXPECT_EQ(write(client, temp, final), c.written);
+        const QString dng = path(QString::fromUtf8(c.name));
+        ASSERT_TRUE(testing::writeTestDng(dng));
+        const StepOutcome outcome = write(client, dng);
+        EXPECT_EQ(outcome.succeeded(), c.written);
         if (c.written) {
-            EXPECT_EQ(ExifToolService::getCameraMake(read(final)), "SONY");
-            EXPECT_FALSE(QFile::exists(temp));
+            EXPECT_EQ(ExifToolService::getCameraMake(read(dng)), "SONY");
         } else {
-            EXPECT_TRUE(log.contains("Cannot pass this argument to ExifTool"));
-            EXPECT_FALSE(QFile::exists(final));
-            EXPECT_EQ(ExifToolService::getCameraMake(read(temp)), "Canon");
+            EXPECT_TRUE(outcome.failure->startsWith("Cannot pass this argument to ExifTool"));
+            EXPECT_EQ(ExifToolService::getCameraMake(read(dng)), "Canon");
         }
     }
     waitForTask(client.dispose());
     QDir::setCurrent(previous);
     EXPECT_EQ(testing::fileDigest(path("decoy.dng")), decoy);
-    // Outputs, the refused file and the decoy: nothing else was created.
+    // The files written, the refused one and the decoy: nothing else was created.
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), std::size(cases) + 1)
         << QDir(m_dir.path()).entryList(QDir::Files).join(", ").toStdString();
 }
@@ -202,7 +191,7 @@ TEST_F(ExifToolServiceTest, WhatCannotBeReadGivesAnEmptySummary)
     environment.set("PATH", m_dir.path().toUtf8());
     environment.set("HOME", m_dir.path().toUtf8());
     ExifToolLocator nowhere(m_store, {});
-    ExifToolService service(nowhere, m_resolver);
+    ExifToolService service(nowhere);
     testing::DebugLogCapture log;
     EXPECT_TRUE(waitForTask(service.readExifData(path("noise.CR3"))).isEmpty());
     EXPECT_TRUE(log.contains("读取EXIF数据失败: "));
@@ -230,7 +219,17 @@ TEST(ExifToolGetters, TakeTheFirstPresentTagAsText)
         const QJsonObject exif = QJsonDocument::fromJson(c.json).object();
         EXPECT_EQ(ExifToolService::getLens(exif), QString::fromUtf8(c.lens));
         EXPECT_EQ(ExifToolService::getDateTime(exif), QString::fromUtf8(c.dateTime));
+        // Between reading and showing, a missing value is absent rather than the text.
+        const auto absentAsUnknown = [](const std::optional<QString>& value) {
+            return value.value_or("未知");
+        };
+        EXPECT_EQ(absentAsUnknown(ExifToolService::dateTimeOf(exif)),
+                  QString::fromUtf8(c.dateTime));
     }
+    // A file whose tag really holds the placeholder's text keeps it.
+    const QJsonObject literal = QJsonDocument::fromJson(R"({"Make": "未知"})").object();
+    EXPECT_EQ(ExifToolService::cameraMakeOf(literal), "未知");
+    EXPECT_EQ(ExifToolService::cameraModelOf(literal), std::nullopt);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "models/camera_database.h"
 #include "services/file_service.h"
 #include "services/process_runner.h"
+#include "services/run_plan.h"
 #include "services/settings_keys.h"
 #include "support/debug_log_capture.h"
 #include "support/dng_writer.h"
@@ -68,13 +69,18 @@ protected:
     {
         m_reports.clear();
         m_progress.clear();
+        FileService::PipelineCallbacks callbacks;
+        callbacks.onLog = [this](const QString& line) {
+            m_log << line;
+        };
+        callbacks.onProgress = [this](int done, int total) {
+            m_progress << std::make_pair(done, total);
+        };
+        callbacks.onFileProgress = [this](const FileModel& file, const FileProgress& progress) {
+            m_reports << Report{file.name(), progress};
+        };
         return waitForTask(m_service.processFilesPipeline(
-            files, concurrency, brand, model, [this](const QString& line) { m_log << line; },
-            [this](int done, int total) { m_progress << std::make_pair(done, total); },
-            [this](const FileModel& file, const FileProgress& progress) {
-                m_reports << Report{file.name(), progress};
-            },
-            concurrency));
+            files, {concurrency, concurrency, brand, model}, std::move(callbacks)));
     }
 
     QList<FileProgress> reportsOf(const QString& name) const
@@ -93,8 +99,8 @@ protected:
 
     testing::ScopedEnvironment m_environment;
     DngConverterResolver m_resolver{m_store, path("Applications")};
-    ExifToolService m_exifTool{m_locator, m_resolver};
-    FileService m_service{m_exifTool, m_store};
+    ExifToolService m_exifTool{m_locator};
+    FileService m_service{m_exifTool, m_resolver, m_store};
     QList<Report> m_reports;
     QList<std::pair<int, int>> m_progress;
     QStringList m_log;
@@ -135,11 +141,18 @@ TEST_F(FileServiceTest, WritesTheTargetCameraIntoEveryOutput)
     for (const FileModel& file : files)
         sources << testing::fileDigest(file.path());
 
+    // An output of an earlier run with the same name is replaced.
+    ASSERT_TRUE(testing::writeTestDng(path("photos/IMG_1_modified.dng"), {.make = "earlier"}));
+
     const QList<ProcessResult> results = run(files, "Sony", "α7R V");
 
     ASSERT_EQ(results.size(), 5);
-    for (const ProcessResult& result : results)
+    for (const ProcessResult& result : results) {
         EXPECT_EQ(result.message, "处理完成") << result.toString().toStdString();
+        const QString stem = QFileInfo(result.filePath).completeBaseName();
+        EXPECT_EQ(result.outputPath, path("photos/" + stem + "_modified.dng"));
+        EXPECT_EQ(result.reason, std::nullopt);
+    }
     struct Expected {
         const char* output;
         CameraIdentity identity;
@@ -229,10 +242,13 @@ TEST_F(FileServiceTest, AFailedConversionLetsTheOthersFinish)
     ASSERT_EQ(results.size(), 3);
     int succeeded = 0;
     for (const ProcessResult& result : results) {
-        if (result.filePath.endsWith("IMG_BAD.NEF"))
+        if (result.filePath.endsWith("IMG_BAD.NEF")) {
             EXPECT_EQ(result.message, "DNG转换失败");
-        else
+            EXPECT_EQ(result.reason, "Adobe DNG Converter exited with status 4: cannot convert");
+            EXPECT_EQ(result.outputPath, std::nullopt);
+        } else {
             succeeded += result.success;
+        }
     }
     EXPECT_EQ(succeeded, 2);
     EXPECT_EQ(reportsOf("IMG_BAD.NEF").last(),
@@ -252,6 +268,10 @@ TEST_F(FileServiceTest, AFileExifToolDidNotUpdateIsReportedFailed)
         run({*m_service.createFileModelBasic(path("in/fake.dng"))}, "Sony", "α1");
     ASSERT_EQ(results.size(), 1);
     EXPECT_EQ(results.first().message, "EXIF写入失败");
+    EXPECT_EQ(
+        results.first().reason,
+        "ExifTool did not update the file: Error: Not a valid DNG (looks more like a TXT) - " +
+            path("in/fake_temp.dng"));
     EXPECT_EQ(reportsOf("fake.dng").last(),
               FileProgress(FileProcessStatus::failed, 85, QStringLiteral("EXIF写入失败")));
     EXPECT_FALSE(QFile::exists(path("in/fake_modified.dng")));
@@ -268,7 +288,8 @@ TEST_F(FileServiceTest, FilesWithoutACameraAreRejectedFirstAndCounted)
     ASSERT_EQ(results.size(), 3);
     EXPECT_EQ(results.at(0), (ProcessResult{false, "缺少相机设置信息", none.path()}));
     EXPECT_EQ(results.at(1), (ProcessResult{false, "缺少相机设置信息", brandOnly.path()}));
-    EXPECT_EQ(results.at(2), (ProcessResult{true, "处理完成", own.path()}));
+    EXPECT_EQ(results.at(2),
+              (ProcessResult{true, "处理完成", own.path(), path("a/IMG_1_modified.dng")}));
     EXPECT_TRUE(reportsOf("IMG_2.dng").isEmpty());
     EXPECT_EQ(m_progress, (QList<std::pair<int, int>>{{3, 3}}));
 }
@@ -295,18 +316,57 @@ TEST_F(FileServiceTest, AnExifToolThatCannotStartFailsTheRunAfterShuttingDownThe
     m_environment.set("PATH", path("empty").toUtf8());
     m_environment.set("HOME", path("empty").toUtf8());
     int made = 0;
-    FileService service(m_exifTool, m_store, [&]() {
+    FileService service(m_exifTool, m_resolver, m_store, [&]() {
         return std::make_unique<ExifToolClient>(++made == 3 ? nowhere : m_locator);
     });
     const FileModel file = dng("x/IMG_1.dng");
-    auto pipeline = service.processFilesPipeline(
-        {file}, 3, "Sony", "α1", [](const QString&) {}, [](int, int) {},
-        [](const FileModel&, const FileProgress&) {}, 3);
+    auto pipeline = service.processFilesPipeline({file}, {3, 3, "Sony", "α1"}, {});
     EXPECT_THROW(waitForTask(std::move(pipeline)), ProcessStartError);
     const QStringList events = logLines("exiftool.log");
     EXPECT_EQ(events.count("start"), 2);
     EXPECT_EQ(events.count("exit"), 2);
     EXPECT_FALSE(QFile::exists(path("x/IMG_1_modified.dng")));
+}
+
+TEST(RunPlan, NamesEveryOutputFromTheFilesCameraAndLocationAlone)
+{
+    const auto file = [](const QString& path, bool camera = true) {
+        const FileModel plain({.path = path, .name = FileModel::nameFromPath(path)});
+        return camera ? plain.copyWith(
+                            {.customBrand = "Sony", .customModel = "α1", .useCustomCamera = true})
+                      : plain;
+    };
+    const QList<FileModel> files{file("/card1/IMG_1.CR3"),          file("/card1/IMG_1.ARW"),
+                                 file("/card2/IMG_1.dng"),          file("/card1/none.dng", false),
+                                 file("/card1/IMG_5_modified.dng"), file("/card1/IMG_5.dng")};
+    struct Case {
+        const char* name;
+        OutputLocation output;
+        QStringList finals;
+    } const cases[] = {
+        {"besideTheSource",
+         {"source", "/out"},
+         {"/card1/IMG_1_modified.dng", "/card1/IMG_1-2_modified.dng", "/card2/IMG_1_modified.dng",
+          "/card1/IMG_5_modified_modified.dng", "/card1/IMG_5-2_modified.dng"}},
+        {"oneFolder",
+         {"custom", "/out/"},
+         {"/out/IMG_1_modified.dng", "/out/IMG_1-2_modified.dng", "/out/IMG_1-3_modified.dng",
+          "/out/IMG_5_modified_modified.dng", "/out/IMG_5_modified.dng"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunPlan plan = planRun(files, std::nullopt, std::nullopt, c.output);
+        QStringList finals;
+        for (const PlannedFile& planned : plan.files) {
+            finals << planned.finalOutputPath;
+            EXPECT_EQ(planned.tempDngPath,
+                      planned.finalOutputPath.chopped(13) + QStringLiteral("_temp.dng"));
+            EXPECT_EQ(planned.identity.model, "ILCE-1");
+        }
+        EXPECT_EQ(finals, c.finals);
+        EXPECT_EQ(plan.rejected,
+                  (QList<ProcessResult>{{false, "缺少相机设置信息", "/card1/none.dng"}}));
+    }
 }
 
 // The identity of every catalogue camera, as real cameras record it and Adobe's profiles
@@ -346,8 +406,8 @@ TEST(FileServiceIdentity, EveryCatalogueCameraIsWrittenAsTheIdentityTableSays)
         // As the file's own camera, and as the global camera of a file without one.
         const FileModel own =
             photo.copyWith({.customBrand = brand, .customModel = model, .useCustomCamera = true});
-        EXPECT_EQ(FileService::identityToWrite(own, "Sony", "α1"), expected);
-        EXPECT_EQ(FileService::identityToWrite(photo, brand, model), expected);
+        EXPECT_EQ(identityToWrite(own, "Sony", "α1"), expected);
+        EXPECT_EQ(identityToWrite(photo, brand, model), expected);
     }
     QStringList catalogue;
     for (const CameraDatabase::Camera& camera : CameraDatabase::cameras())
@@ -355,9 +415,9 @@ TEST(FileServiceIdentity, EveryCatalogueCameraIsWrittenAsTheIdentityTableSays)
     EXPECT_EQ(listed, catalogue) << "the same cameras in the same order";
 
     // Without a complete camera the file is rejected.
-    EXPECT_EQ(FileService::identityToWrite(photo, std::nullopt, std::nullopt), std::nullopt);
-    EXPECT_EQ(FileService::identityToWrite(photo, "Sony", std::nullopt), std::nullopt);
-    EXPECT_EQ(FileService::identityToWrite(photo, "Sony", ""), std::nullopt);
+    EXPECT_EQ(identityToWrite(photo, std::nullopt, std::nullopt), std::nullopt);
+    EXPECT_EQ(identityToWrite(photo, "Sony", std::nullopt), std::nullopt);
+    EXPECT_EQ(identityToWrite(photo, "Sony", ""), std::nullopt);
 }
 
 } // namespace

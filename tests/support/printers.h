@@ -4,6 +4,7 @@
 
 #include "l10n/app_locale.h"
 #include "models/camera_identity.h"
+#include "models/process_status.h"
 
 #include <QRectF>
 #include <QString>
@@ -37,6 +38,13 @@ inline void PrintTo(const CameraIdentity& identity, std::ostream* out)
 {
     *out << '{' << identity.make.toStdString() << " | " << identity.model.toStdString() << " | "
          << identity.uniqueCameraModel.toStdString() << '}';
+}
+
+inline void PrintTo(const ProcessResult& result, std::ostream* out)
+{
+    *out << result.toString().toStdString();
+    if (result.reason)
+        *out << " reason: " << result.reason->toStdString();
 }
 
 namespace testing {
