@@ -50,14 +50,14 @@ protected:
         if (m_item.isSelected)
             fill = colors::kAccent;
         else if (isDown())
-            fill = QColor(0xE2, 0xE8, 0xF0);
+            fill = colors::kPressed;
         else if (underMouse())
-            fill = QColor(0xF1, 0xF5, 0xF9);
+            fill = colors::kHover;
         QPainterPath shape;
         shape.addRoundedRect(box, 8, 8);
         painter.fillPath(shape, fill);
 
-        const QColor ink = m_item.isSelected ? QColor(Qt::white) : colors::kText;
+        const QColor ink = m_item.isSelected ? colors::kOnAccent : colors::kText;
         const QPixmap icon =
             svgIcon(QStringLiteral(":/assets/icons/ui/%1.svg").arg(m_item.icon), 18, ink);
         painter.drawPixmap(QPointF(box.left() + 12, box.center().y() - 9), icon);
@@ -96,7 +96,7 @@ ModernSidebar::ModernSidebar(QWidget* parent) : QWidget(parent)
     setFixedWidth(kWidth);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, colors::kSidebarBackground);
+    palette.setColor(QPalette::Window, colors::kSurface);
     setPalette(palette);
 
     auto* logo = new QLabel(this);
@@ -116,7 +116,6 @@ ModernSidebar::ModernSidebar(QWidget* parent) : QWidget(parent)
     logo->setPixmap(rendered);
     auto* name = new QLabel(QStringLiteral("Velto Studio"), this);
     name->setObjectName(QStringLiteral("sidebarAppName"));
-    name->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600; color: #0F172A;"));
 
     auto* header = new QHBoxLayout;
     header->setContentsMargins(20, 24, 12, 24);

@@ -22,7 +22,7 @@ void showQrImageDialog(QWidget* parent, const QString& title, const QString& qrA
     dialog->setFixedWidth(380);
 
     auto* heading = new QLabel(title, dialog);
-    heading->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 700;"));
+    heading->setProperty("textRole", QStringLiteral("dialogTitle"));
     auto* close = new QPushButton(QStringLiteral("✕"), dialog);
     close->setObjectName(QStringLiteral("qrDialogClose"));
     close->setFixedSize(32, 32);

@@ -31,13 +31,13 @@ VariantLook lookOf(TopBannerVariant variant)
     case TopBannerVariant::success:
         break;
     case TopBannerVariant::info:
-        return {QColor(0x00, 0x7A, 0xFF), ":/assets/icons/ui/info.svg"};
+        return {colors::kInfo, ":/assets/icons/ui/info.svg"};
     case TopBannerVariant::warning:
-        return {QColor(0xFF, 0x95, 0x00), ":/assets/icons/ui/warning.svg"};
+        return {colors::kWarning, ":/assets/icons/ui/warning.svg"};
     case TopBannerVariant::error:
-        return {QColor(0xFF, 0x3B, 0x30), ":/assets/icons/ui/error.svg"};
+        return {colors::kError, ":/assets/icons/ui/error.svg"};
     }
-    return {QColor(0x34, 0xC7, 0x59), ":/assets/icons/ui/success.svg"};
+    return {colors::kSuccess, ":/assets/icons/ui/success.svg"};
 }
 
 // The card: a frosted panel over a blurred copy of the page behind it.
@@ -57,14 +57,9 @@ public:
         auto* close = new QPushButton(closeText, this);
         close->setObjectName(QStringLiteral("topBannerClose"));
         close->setCursor(Qt::PointingHandCursor);
-        close->setStyleSheet(QStringLiteral(
-            "QPushButton { color: #0F172A; font-weight: 600; font-size: 13px; border: none;"
-            " border-radius: 10px; padding: 4px 10px; background: rgba(255,255,255,0.85); }"
-            "QPushButton:hover { background: #FFFFFF; }"));
 
         m_text = new QLabel(this);
         m_text->setObjectName(QStringLiteral("topBannerMessage"));
-        m_text->setStyleSheet(QStringLiteral("color: #0F172A; font-size: 14px;"));
         QFont font = m_text->font();
         font.setPixelSize(14);
         const int textWidth = kMaxWidth - 18 - close->sizeHint().width() - 16 * 2 - 12 * 2;
@@ -85,7 +80,7 @@ public:
         auto* shadow = new QGraphicsDropShadowEffect(this);
         shadow->setBlurRadius(24);
         shadow->setOffset(0, 6);
-        shadow->setColor(QColor(15, 23, 42, 50));
+        shadow->setColor(colors::kShadow);
         setGraphicsEffect(shadow);
     }
 
@@ -112,9 +107,9 @@ protected:
         painter.setClipPath(shape);
         if (!m_backdrop.isNull())
             painter.drawPixmap(rect(), m_backdrop);
-        painter.fillPath(shape, QColor(255, 255, 255, 179));
+        painter.fillPath(shape, colors::kFrosted);
         painter.setClipping(false);
-        painter.setPen(QPen(QColor(15, 23, 42, 30), 1));
+        painter.setPen(QPen(colors::kCardOutline, 1));
         painter.drawPath(shape);
     }
 

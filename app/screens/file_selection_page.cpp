@@ -21,10 +21,11 @@
 namespace velto {
 namespace {
 
-QLabel* textLabel(QWidget* parent, const QString& style, bool wrap = true)
+// A label styled by the theme's text role.
+QLabel* textLabel(QWidget* parent, const char* role, bool wrap = true)
 {
     auto* label = new QLabel(parent);
-    label->setStyleSheet(style);
+    label->setProperty("textRole", QString::fromLatin1(role));
     label->setWordWrap(wrap);
     return label;
 }
@@ -33,7 +34,7 @@ QPixmap roundedIcon(const QString& asset, int size)
 {
     const QPixmap source(asset);
     if (source.isNull())
-        return svgIcon(QStringLiteral(":/assets/icons/ui/apps.svg"), 20, QColor(0x94, 0xA3, 0xB8));
+        return svgIcon(QStringLiteral(":/assets/icons/ui/apps.svg"), 20, colors::kMuted);
     QPixmap rounded(QSize(size, size) * 2);
     rounded.fill(Qt::transparent);
     QPainter painter(&rounded);
@@ -62,7 +63,7 @@ public:
         name = new QLabel(this);
         name->setAlignment(Qt::AlignCenter);
         name->setMaximumWidth(160);
-        name->setStyleSheet(QStringLiteral("font-size: 13px; color: #0F172A;"));
+        name->setProperty("textRole", QStringLiteral("caption"));
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(8, 4, 8, 4);
         layout->setSpacing(6);
@@ -87,18 +88,19 @@ FileSelectionPage::FileSelectionPage(MainScreenState& state, QWidget* parent)
     : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("fileSelectionPage"));
-    m_title = textLabel(this, QStringLiteral("font-size: 28px; font-weight: 700;"));
+    m_title = textLabel(this, "heroTitle");
     m_title->setObjectName(QStringLiteral("fileSelectionTitle"));
     m_title->setAlignment(Qt::AlignCenter);
-    m_subtitle = textLabel(this, QStringLiteral("font-size: 14px; color: #64748B;"));
+    m_subtitle = textLabel(this, "subtitle");
     m_subtitle->setAlignment(Qt::AlignCenter);
 
-    auto* box = new DashedBorder({colors::kDashedBorder, 2, 8, 6, 16}, this);
+    auto* box = new DashedBorder({colors::kMuted, 2, 8, 6, 16}, this);
     box->setObjectName(QStringLiteral("pickBox"));
     box->setFixedWidth(600);
     m_pick = new QPushButton(box);
     m_pick->setObjectName(QStringLiteral("pickFilesButton"));
-    m_pick->setIcon(QIcon(svgIcon(QStringLiteral(":/assets/icons/ui/folder.svg"), 20, Qt::white)));
+    m_pick->setIcon(
+        QIcon(svgIcon(QStringLiteral(":/assets/icons/ui/folder.svg"), 20, colors::kOnAccent)));
     AppButtons::primary(m_pick);
     // 56 pixels in all: the style's vertical padding is 12 on each side.
     m_pick->setStyleSheet(QStringLiteral("min-height: 32px; max-height: 32px;"));
@@ -106,14 +108,10 @@ FileSelectionPage::FileSelectionPage(MainScreenState& state, QWidget* parent)
 
     auto* panel = new QFrame(box);
     panel->setObjectName(QStringLiteral("infoPanel"));
-    panel->setStyleSheet(QStringLiteral("QFrame#infoPanel { background: #FFFFFF; border: 1px solid "
-                                        "#E2E8F0; border-radius: 12px; }"));
-    const QString heading = QStringLiteral("font-size: 15px; font-weight: 600; border: none;");
-    const QString body = QStringLiteral("font-size: 13px; color: #475569; border: none;");
-    m_formatsHeading = textLabel(panel, heading);
-    m_formatsText = textLabel(panel, body);
-    m_featuresHeading = textLabel(panel, heading);
-    m_featuresText = textLabel(panel, body);
+    m_formatsHeading = textLabel(panel, "sectionHeading");
+    m_formatsText = textLabel(panel, "body");
+    m_featuresHeading = textLabel(panel, "sectionHeading");
+    m_featuresText = textLabel(panel, "body");
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(16, 14, 16, 14);
     panelLayout->setSpacing(6);
@@ -129,7 +127,7 @@ FileSelectionPage::FileSelectionPage(MainScreenState& state, QWidget* parent)
     boxLayout->addWidget(m_pick);
     boxLayout->addWidget(panel);
 
-    m_appsHeading = textLabel(this, QStringLiteral("font-size: 15px; font-weight: 600;"), false);
+    m_appsHeading = textLabel(this, "sectionHeading", false);
     m_appsHeading->setAlignment(Qt::AlignCenter);
     auto* apps = new QHBoxLayout;
     apps->setSpacing(16);

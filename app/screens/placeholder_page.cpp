@@ -27,7 +27,7 @@ PlaceholderPage::PlaceholderPage(AppSettings& settings, LocaleChanged onLocaleCh
 {
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("placeholderTitle"));
-    m_title->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: 700;"));
+    m_title->setProperty("textRole", QStringLiteral("pageTitle"));
 
     m_languageTitle = new QLabel(this);
     m_languageCombo = new QComboBox(this);

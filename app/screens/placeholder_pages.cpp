@@ -13,7 +13,7 @@ TitlePage::TitlePage(std::function<QString(const AppLocalizations&)> title, QWid
 {
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("pageTitle"));
-    m_label->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: 700;"));
+    m_label->setProperty("textRole", QStringLiteral("pageTitle"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(40, 40, 40, 40);
     layout->addWidget(m_label);
@@ -31,7 +31,7 @@ FileListPage::FileListPage(MainScreenState& state, QWidget* parent)
     setObjectName(QStringLiteral("fileListPage"));
     m_heading = new QLabel(this);
     m_heading->setObjectName(QStringLiteral("fileListHeading"));
-    m_heading->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600;"));
+    m_heading->setProperty("textRole", QStringLiteral("title"));
     m_names = new QLabel(this);
     m_names->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* layout = new QVBoxLayout(this);

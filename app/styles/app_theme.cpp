@@ -4,8 +4,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHash>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -25,32 +27,92 @@ public:
     }
 };
 
+// Colours are written "@name" and filled in from the palette of app_colors.h. Widgets
+// pick their rules by object name or by the textRole property.
 const char* const kStyleSheet = R"(
-QWidget#mainScreen, QWidget#page { background: #FAFBFC; }
-QLabel { color: #0F172A; }
+QWidget#mainScreen, QWidget#page { background: @pageBackground; }
+QLabel { color: @text; }
 QLabel[textRole="title"] { font-size: 18px; font-weight: 600; }
-QLabel[textRole="small"] { color: #64748B; font-size: 12px; }
-QToolTip { color: #0F172A; background: #FFFFFF; border: 1px solid #E2E8F0; padding: 4px; }
+QLabel[textRole="dialogTitle"] { font-size: 18px; font-weight: 700; }
+QLabel[textRole="pageTitle"] { font-size: 24px; font-weight: 700; }
+QLabel[textRole="heroTitle"] { font-size: 28px; font-weight: 700; }
+QLabel[textRole="subtitle"] { font-size: 14px; color: @secondaryText; }
+QLabel[textRole="sectionHeading"] { font-size: 15px; font-weight: 600; border: none; }
+QLabel[textRole="body"] { font-size: 13px; color: @bodyText; border: none; }
+QLabel[textRole="caption"] { font-size: 13px; }
+QLabel[textRole="small"] { color: @secondaryText; font-size: 12px; }
+QToolTip { color: @text; background: @surface; border: 1px solid @border; padding: 4px; }
+QFrame#sidebarSeparator { background: @border; }
+QLabel#sidebarAppName { font-size: 18px; font-weight: 600; }
+QFrame#infoPanel { background: @surface; border: 1px solid @border; border-radius: 12px; }
+QLabel#topBannerMessage { font-size: 14px; }
+QPushButton#topBannerClose {
+    color: @text; font-weight: 600; font-size: 13px; border: none; border-radius: 10px;
+    padding: 4px 10px; background: @frostedButton;
+}
+QPushButton#topBannerClose:hover { background: @surface; }
 QPushButton[buttonStyle="primary"] {
-    color: #FFFFFF; background: #10B981; border: none; border-radius: 8px;
+    color: @onAccent; background: @accent; border: none; border-radius: 8px;
     padding: 12px 16px; min-height: 16px; font-size: 14px; font-weight: 600;
 }
-QPushButton[buttonStyle="primary"]:hover { background: #0EA371; }
-QPushButton[buttonStyle="primary"]:pressed { background: #0B8A60; }
-QPushButton[buttonStyle="primary"]:disabled {
-    background: rgba(148, 163, 184, 0.4); color: rgba(255, 255, 255, 0.7);
-}
+QPushButton[buttonStyle="primary"]:hover { background: @accentHover; }
+QPushButton[buttonStyle="primary"]:pressed { background: @accentPressed; }
+QPushButton[buttonStyle="primary"]:disabled { background: @disabledFill; color: @disabledOnAccent; }
 QPushButton[buttonStyle="secondary"] {
-    color: #0F172A; background: #FAFBFC; border: 1px solid #E2E8F0; border-radius: 12px;
+    color: @text; background: @pageBackground; border: 1px solid @border; border-radius: 12px;
     padding: 12px 16px; min-height: 16px; font-size: 14px; font-weight: 600;
 }
-QPushButton[buttonStyle="secondary"]:hover { background: #F1F5F9; }
-QPushButton[buttonStyle="secondary"]:disabled { color: #94A3B8; }
-QComboBox { border: 1px solid #E2E8F0; border-radius: 8px; padding: 6px 10px; background: #FFFFFF; }
+QPushButton[buttonStyle="secondary"]:hover { background: @hover; }
+QPushButton[buttonStyle="secondary"]:disabled { color: @muted; }
+QComboBox { border: 1px solid @border; border-radius: 8px; padding: 6px 10px; background: @surface; }
 QComboBox::drop-down { border: none; width: 28px; }
 QComboBox::down-arrow { image: url(:/assets/icons/ui/chevron-down.svg); width: 12px; height: 12px; }
-QDialog { background: #FFFFFF; }
+QDialog { background: @surface; }
 )";
+
+QString cssColor(const QColor& color)
+{
+    if (color.alpha() == 255)
+        return color.name(QColor::HexRgb);
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(color.alpha());
+}
+
+QString themedStyleSheet()
+{
+    const QHash<QString, QColor> palette{
+        {QStringLiteral("accent"), colors::kAccent},
+        {QStringLiteral("accentHover"), colors::kAccentHover},
+        {QStringLiteral("accentPressed"), colors::kAccentPressed},
+        {QStringLiteral("onAccent"), colors::kOnAccent},
+        {QStringLiteral("text"), colors::kText},
+        {QStringLiteral("secondaryText"), colors::kSecondaryText},
+        {QStringLiteral("bodyText"), colors::kBodyText},
+        {QStringLiteral("muted"), colors::kMuted},
+        {QStringLiteral("pageBackground"), colors::kPageBackground},
+        {QStringLiteral("surface"), colors::kSurface},
+        {QStringLiteral("border"), colors::kBorder},
+        {QStringLiteral("hover"), colors::kHover},
+        {QStringLiteral("disabledFill"), colors::kDisabledFill},
+        {QStringLiteral("disabledOnAccent"), colors::kDisabledOnAccent},
+        {QStringLiteral("frostedButton"), colors::kFrostedButton},
+    };
+    static const QRegularExpression token(QStringLiteral("@(\\w+)"));
+    const QString sheet = QString::fromLatin1(kStyleSheet);
+    QString themed;
+    qsizetype copied = 0;
+    for (auto it = token.globalMatch(sheet); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        themed += sheet.sliced(copied, match.capturedStart() - copied);
+        Q_ASSERT(palette.contains(match.captured(1)));
+        themed += cssColor(palette.value(match.captured(1)));
+        copied = match.capturedEnd();
+    }
+    return themed + sheet.sliced(copied);
+}
 
 void setStyle(QAbstractButton* button, const char* style)
 {
@@ -67,17 +129,17 @@ void AppTheme::applyLight(QApplication& application)
     application.setStyle(new ThemeStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QPalette palette = application.palette();
     palette.setColor(QPalette::Window, colors::kPageBackground);
-    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Base, colors::kSurface);
     palette.setColor(QPalette::WindowText, colors::kText);
     palette.setColor(QPalette::Text, colors::kText);
     palette.setColor(QPalette::ButtonText, colors::kText);
     palette.setColor(QPalette::Highlight, colors::kAccent);
-    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::HighlightedText, colors::kOnAccent);
     application.setPalette(palette);
     QFont font = application.font();
     font.setPixelSize(14);
     application.setFont(font);
-    application.setStyleSheet(QString::fromLatin1(kStyleSheet));
+    application.setStyleSheet(themedStyleSheet());
 }
 
 void AppButtons::primary(QAbstractButton* button)

@@ -4,6 +4,7 @@
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QMainWindow>
 
 namespace velto {
@@ -26,6 +27,17 @@ TEST(InitialWindowFrame, CentresInTheVisibleFrameWithoutItsOrigin)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(initialWindowFrame(WindowInfo{c.visible}), c.frame);
     }
+}
+
+TEST(RunApp, TheThemeFillsEveryColourOfItsStyleSheetFromThePalette)
+{
+    testing::FakePlatform fake;
+    QMainWindow window;
+    runApp(fake.platform, window, [] { return QStringList{"en-US"}; });
+    const QString sheet = qApp->styleSheet();
+    EXPECT_FALSE(sheet.contains(u'@')) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains("background: #10b981")) << "the accent";
+    EXPECT_TRUE(sheet.contains("rgba(148, 163, 184, 102)")) << "a colour with transparency";
 }
 
 TEST(RunApp, SetsTitleAndLimitsThenTheFirstFrame)
