@@ -16,9 +16,10 @@ QString describe(QSettings::Status status)
     return QStringLiteral("unknown error");
 }
 
-// A text list is stored with a marker so that an empty list and a one-element list keep
-// their type: QSettings' INI format would otherwise read them back as "absent" and as a
-// plain text.
+// A text list is stored with a marker in front so that a one-element list keeps its type:
+// QSettings' INI format would otherwise read it back as a plain text. An empty list is the
+// marker alone, which that format writes as a list of one and reads back as a text; such a
+// text is read as the empty list, which is also what earlier releases wrote.
 const QString kListMarker = QStringLiteral("@list");
 
 } // namespace
@@ -69,6 +70,8 @@ std::optional<QStringList> QtPreferenceStore::getStringList(const QString& key)
     const QVariant value = settings->value(key);
     if (!value.isValid())
         return std::nullopt;
+    if (value.typeId() == QMetaType::QString && value.toString() == kListMarker)
+        return QStringList();
     QStringList stored = value.toStringList();
     if (value.typeId() != QMetaType::QStringList || stored.isEmpty() ||
         stored.first() != kListMarker)

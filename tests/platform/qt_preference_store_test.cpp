@@ -55,6 +55,46 @@ TEST_F(QtPreferenceStoreTest, ASecondStoreOnTheSameFileSeesTheValues)
     EXPECT_EQ(reopened.getStringList("favorite_models"), QStringList{"Fujifilm X-T5"});
 }
 
+// QSettings keeps what one process wrote in memory and would hide a value that does not
+// read back from the file: each value is read from a copy of the file this process has
+// never opened, as a new start of the application would.
+TEST_F(QtPreferenceStoreTest, EveryListReadsBackAfterARestart)
+{
+    const QStringList lists[] = {
+        {},
+        {"Canon EOS R5"},
+        {"@list"},
+        {""},
+        {"Sony α7 IV", "a,b", "say \"hi\"", "@at", "x=y;z", " spaced ", "back\\slash"},
+    };
+    int restart = 0;
+    for (const QStringList& list : lists) {
+        SCOPED_TRACE(list.join('|').toStdString());
+        QtPreferenceStore(file()).setStringList("favorite_models", list);
+        const QString restarted = m_dir.filePath(QString("restart-%1.ini").arg(restart++));
+        ASSERT_TRUE(QFile::copy(file(), restarted));
+        QtPreferenceStore afterRestart(restarted);
+        EXPECT_EQ(afterRestart.getStringList("favorite_models"), list);
+    }
+}
+
+TEST_F(QtPreferenceStoreTest, ListsWrittenByEarlierReleasesStillRead)
+{
+    QFile written(m_dir.filePath("earlier.ini"));
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write("[General]\n"
+                  "emptied=@@list\n"
+                  "one=@@list, Canon EOS R5\n"
+                  "two=@@list, Sony \xce\xb1\x37 IV, \"a,b\"\n"
+                  "text=/Users/me\n");
+    written.close();
+    QtPreferenceStore store(written.fileName());
+    EXPECT_EQ(store.getStringList("emptied"), QStringList());
+    EXPECT_EQ(store.getStringList("one"), QStringList{"Canon EOS R5"});
+    EXPECT_EQ(store.getStringList("two"), QStringList({"Sony α7 IV", "a,b"}));
+    EXPECT_THROW(store.getStringList("text"), PreferenceStoreError);
+}
+
 TEST_F(QtPreferenceStoreTest, AWriteThatCannotReachTheDiskThrows)
 {
     // A regular file where the settings folder should be: even root cannot write there.

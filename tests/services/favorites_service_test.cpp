@@ -5,6 +5,7 @@
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace velto {
@@ -67,6 +68,24 @@ TEST(FavoritesService, AModelWithSpacesSurvivesTheRoundTrip)
     EXPECT_EQ(brand, "Canon");
     EXPECT_EQ(model, "EOS R5 Mark II");
     EXPECT_EQ(FavoritesService::splitEntry("Leica"), std::make_pair(QString("Leica"), QString()));
+}
+
+TEST(FavoritesService, RemovingTheLastFavouriteLeavesAnEmptyListAfterARestart)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString entry = FavoritesService::entryFor("Nikon", "Z8");
+    {
+        QtPreferenceStore store(dir.filePath("settings.ini"));
+        FavoritesService(store).toggleFavorite(entry);
+        FavoritesService(store).toggleFavorite(entry);
+    }
+    // A copy this process never opened reads from the disk, as a new start would.
+    ASSERT_TRUE(QFile::copy(dir.filePath("settings.ini"), dir.filePath("restarted.ini")));
+    QtPreferenceStore restarted(dir.filePath("restarted.ini"));
+    FavoritesService favourites(restarted);
+    EXPECT_EQ(favourites.loadFavoriteModels(), QStringList());
+    EXPECT_EQ(favourites.toggleFavorite(entry), QStringList{entry});
 }
 
 TEST(FavoritesService, TwoTogglesRightAfterEachOtherBothTakeEffect)
