@@ -121,16 +121,22 @@ VeltoStudioApp* runApp(Platform& platform, QMainWindow& window, SystemLanguages 
 {
     if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
         AppTheme::applyLight(*application);
-    try {
-        WindowGeometry& geometry = platform.windowGeometry();
-        geometry.setTitle(kWindowTitle);
-        geometry.setMinimumSize(kMinimumWindowSize);
-        geometry.setMaximumSize(std::nullopt);
+    // Each step on its own: one that fails leaves the others to be done.
+    const auto step = [&platform](const char* what, const auto& action) {
+        try {
+            action(platform.windowGeometry());
+        } catch (const std::exception& error) {
+            debugLog(QStringLiteral("Cannot set the window's %1: %2").arg(what, error.what()));
+        }
+    };
+    step("title", [](WindowGeometry& geometry) { geometry.setTitle(kWindowTitle); });
+    step("minimum size",
+         [](WindowGeometry& geometry) { geometry.setMinimumSize(kMinimumWindowSize); });
+    step("maximum size", [](WindowGeometry& geometry) { geometry.setMaximumSize(std::nullopt); });
+    step("frame", [](WindowGeometry& geometry) {
         if (const auto frame = initialWindowFrame(geometry.windowInfo()))
             geometry.setFrame(*frame);
-    } catch (const std::exception& error) {
-        debugLog(QStringLiteral("Cannot set up the window: %1").arg(error.what()));
-    }
+    });
     return new VeltoStudioApp(platform, window, std::move(systemLanguages));
 }
 

@@ -40,11 +40,21 @@ QCoro::Task<QString> exifToolVersion(QString program)
 int runDetect(CoreServices& services, const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Show where ExifTool and Adobe DNG Converter were found.");
+    parser.setApplicationDescription(
+        "Show where ExifTool and Adobe DNG Converter were found. Once found, a tool's path is "
+        "remembered and used from then on.");
+    const QCommandLineOption forget(
+        "forget", "Forget the remembered paths and search again (EXIFTOOL_PATH and "
+                  "DNG_CONVERTER_PATH then count again), for the app too.");
+    parser.addOption(forget);
     if (!parseCommand(parser, arguments))
         return kExitOk;
     if (!parser.positionalArguments().isEmpty())
         throw UsageError("detect takes no arguments");
+    if (parser.isSet(forget)) {
+        services.exifToolLocator.forgetExifToolPath();
+        services.dngConverterResolver.forgetPath();
+    }
 
     const QString exiftool = services.exifToolLocator.resolveExifToolPath();
     const QString version = QCoro::waitFor(exifToolVersion(exiftool));

@@ -228,7 +228,10 @@ QCoro::Task<> MainScreenState::selectFiles()
 
 void MainScreenState::startExifReaders()
 {
-    while (m_activeReaders < kExifReaders && m_activeReaders < m_readQueue.size()) {
+    // Counted before starting any: each reader takes its first path at once.
+    const qsizetype wanted =
+        std::min<qsizetype>(kExifReaders - m_activeReaders, m_readQueue.size());
+    for (qsizetype i = 0; i < wanted; ++i) {
         ++m_activeReaders;
         exifWorker(); // runs on its own; it counts itself out when its queue is empty
     }

@@ -45,6 +45,12 @@ void DngConverterResolver::setCustomPath(const QString& path)
     m_store.setString(settings::kDngConverterPath, path);
 }
 
+void DngConverterResolver::forgetPath()
+{
+    m_store.remove(settings::kDngConverterPath);
+    m_store.remove(settings::kDngConverterVersion);
+}
+
 DngConverterDetectResult DngConverterResolver::detect()
 {
     try {

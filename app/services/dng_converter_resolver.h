@@ -49,6 +49,9 @@ public:
 
     // Stores `path` unchanged, without testing it. Store failures reach the caller.
     void setCustomPath(const QString& path);
+    // Forgets the stored path and version, so that the next detection searches again.
+    // Store failures reach the caller.
+    void forgetPath();
 
     QString defaultExecutablePath() const;
 

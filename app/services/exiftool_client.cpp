@@ -152,8 +152,14 @@ bool ExifToolClient::outputEnded() const
 
 QCoro::Task<> ExifToolClient::dispose()
 {
+    if (m_disposing) {
+        // Another dispose is waiting for the same exit: wait for it to finish.
+        co_await nextEmission(this, &ExifToolClient::disposed);
+        co_return;
+    }
     if (!m_process)
         co_return;
+    m_disposing = true;
     if (m_process->state() != QProcess::NotRunning) {
         m_process->write(kLeaveStayOpen);
         co_await nextEmission(m_process.get(), &QProcess::finished);
@@ -161,6 +167,8 @@ QCoro::Task<> ExifToolClient::dispose()
     // This may run inside the process's own finished signal: delete it afterwards.
     m_process.release()->deleteLater();
     m_started = false;
+    m_disposing = false;
+    emit disposed();
 }
 
 void ExifToolClient::readStandardOutput()

@@ -55,6 +55,8 @@ public:
 signals:
     // More output arrived on either stream, or the process ended.
     void outputChanged();
+    // A dispose finished: the process has exited and is released.
+    void disposed();
 
 private:
     QCoro::Task<> startLocked();
@@ -69,6 +71,7 @@ private:
     std::unique_ptr<QProcess> m_process;
     AsyncLock m_batchLock;
     bool m_started = false;
+    bool m_disposing = false;
     quint64 m_sequence = 0;
     QByteArray m_stdoutPartial;
     QByteArray m_stderrPartial;

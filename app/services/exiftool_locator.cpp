@@ -100,6 +100,11 @@ std::optional<QString> ExifToolLocator::searchExifTool() const
     return std::nullopt;
 }
 
+void ExifToolLocator::forgetExifToolPath()
+{
+    m_store.remove(settings::kExifToolPath);
+}
+
 void ExifToolLocator::cacheExifToolPath(const QString& path)
 {
     try {

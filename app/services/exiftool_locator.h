@@ -39,6 +39,9 @@ public:
 
     // Stores the path; a store failure is ignored.
     void cacheExifToolPath(const QString& path);
+    // Forgets the stored path, so that the next resolution searches again. Store failures
+    // reach the caller.
+    void forgetExifToolPath();
 
 private:
     std::optional<QString> storedPath();

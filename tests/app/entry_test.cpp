@@ -40,6 +40,24 @@ TEST(RunApp, TheThemeFillsEveryColourOfItsStyleSheetFromThePalette)
     EXPECT_TRUE(sheet.contains("rgba(148, 163, 184, 102)")) << "a colour with transparency";
 }
 
+TEST(RunApp, AWindowStepThatFailsLeavesTheOthersDone)
+{
+    for (const char* failing : {"setTitle", "setMinimumSize", "setMaximumSize", "windowInfo"}) {
+        SCOPED_TRACE(failing);
+        testing::FakePlatform fake;
+        fake.windowGeometry->info.screenVisibleFrame = QRectF(0, 0, 1440, 875);
+        fake.windowGeometry->failingCall = failing;
+        QMainWindow window;
+        runApp(fake.platform, window, [] { return QStringList{"en-US"}; });
+        QStringList expected{"setTitle Velto Studio", "setMinimumSize 1280x800",
+                             "setMaximumSize none", "windowInfo", "setFrame 80,37.5 1280x800"};
+        expected.removeIf([&](const QString& call) { return call.startsWith(failing); });
+        if (QString(failing) == "windowInfo")
+            expected.removeLast(); // no frame without the screen
+        EXPECT_EQ(fake.windowGeometry->calls.mid(0, expected.size()), expected);
+    }
+}
+
 TEST(RunApp, SetsTitleAndLimitsThenTheFirstFrame)
 {
     testing::FakePlatform fake;

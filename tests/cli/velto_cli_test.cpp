@@ -30,7 +30,7 @@ protected:
 
     QString path(const QString& relative) const { return m_dir.filePath(relative); }
 
-    CliRun cli(const QStringList& arguments) const
+    CliRun cli(const QStringList& arguments, const QHash<QString, QString>& variables = {}) const
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -38,6 +38,8 @@ protected:
         environment.insert("HOME", path("home"));
         environment.remove("DNG_CONVERTER_PATH");
         environment.remove("EXIFTOOL_PATH");
+        for (auto it = variables.cbegin(); it != variables.cend(); ++it)
+            environment.insert(it.key(), it.value());
         process.setProcessEnvironment(environment);
         process.start(VELTO_CLI_PATH, arguments);
         process.waitForFinished(-1);
@@ -193,6 +195,14 @@ TEST_F(VeltoCliTest, DetectNamesTheToolsFound)
     EXPECT_TRUE(run.out.contains("ExifTool:               /usr/bin/exiftool"))
         << run.out.toStdString();
     EXPECT_TRUE(run.out.contains("DNG converter:          not detected"));
+
+    // The path found is remembered; forgetting it lets EXIFTOOL_PATH count again.
+    QFile::link("/usr/bin/exiftool", path("other-exiftool"));
+    const QHash<QString, QString> other{{"EXIFTOOL_PATH", path("other-exiftool")}};
+    EXPECT_TRUE(cli({"detect"}, other).out.contains("ExifTool:               /usr/bin/exiftool"));
+    EXPECT_TRUE(cli({"detect", "--forget"}, other)
+                    .out.contains("ExifTool:               " + path("other-exiftool")));
+    EXPECT_TRUE(cli({"detect"}).out.contains("ExifTool:               " + path("other-exiftool")));
 }
 
 } // namespace

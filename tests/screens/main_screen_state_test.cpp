@@ -255,20 +255,29 @@ TEST_F(MainScreenStateTest, PickedFilesAppearAtOnceAndFillInFromExifTool)
     EXPECT_EQ(QDir::currentPath(), workingDirectory);
 }
 
-TEST_F(MainScreenStateTest, NeverMoreThanFourReadsAtOnce)
+TEST_F(MainScreenStateTest, AsManyReadsRunAtOnceAsThereAreFilesUpToFour)
 {
-    QStringList ten;
-    for (int i = 0; i < 10; ++i)
-        ten << QString("ten/IMG_%1.dng").arg(i);
-    pick(ten);
-    int running = 0;
-    int most = 0;
-    for (const QString& event : exiftoolEvents()) {
-        running += event == "start" ? 1 : -1;
-        most = std::max(most, running);
+    // Each read lasts long enough for the others of its pick to overlap it.
+    m_store().values.insert(settings::kExifToolPath,
+                            writeScript("slow-exiftool", "echo start >> \"$EXIFTOOL_LOG\"\n"
+                                                         "sleep 0.3\n/usr/bin/exiftool \"$@\"\n"
+                                                         "echo exit >> \"$EXIFTOOL_LOG\"\n"));
+    for (const int count : {2, 4, 10}) {
+        SCOPED_TRACE(count);
+        QFile::remove(path("exiftool.log"));
+        QStringList picked;
+        for (int i = 0; i < count; ++i)
+            picked << QString("n%1/IMG_%2.dng").arg(count).arg(i);
+        pick(picked);
+        int running = 0;
+        int most = 0;
+        for (const QString& event : exiftoolEvents()) {
+            running += event == "start" ? 1 : -1;
+            most = std::max(most, running);
+        }
+        EXPECT_EQ(exiftoolEvents().count("start"), count);
+        EXPECT_EQ(most, std::min(count, 4));
     }
-    EXPECT_EQ(exiftoolEvents().count("start"), 10);
-    EXPECT_EQ(most, 4);
 }
 
 TEST_F(MainScreenStateTest, ACameraChosenDuringTheReadSurvivesIt)

@@ -61,6 +61,18 @@ TEST_F(ExifToolClientTest, DisposeOfAnUnstartedClientReturnsAtOnce)
     testing::waitForTask(client.dispose());
 }
 
+TEST_F(ExifToolClientTest, ASecondDisposeWhileTheFirstWaitsIsHarmless)
+{
+    ExifToolClient client(m_locator);
+    testing::waitForTask(client.start());
+    auto first = client.dispose();
+    auto second = client.dispose();
+    testing::waitForTask(std::move(second));
+    testing::waitForTask(std::move(first));
+    EXPECT_FALSE(client.isStarted());
+    testing::waitForTask(client.dispose());
+}
+
 TEST_F(ExifToolClientTest, StandardErrorGoesToTheDebugLogAndToItsOwnBatch)
 {
     testing::DebugLogCapture log;

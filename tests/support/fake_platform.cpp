@@ -94,31 +94,42 @@ QString FakeAppInfo::buildNumber()
     return buildNumberText;
 }
 
+void FakeWindowGeometry::check(const char* call) const
+{
+    if (failingCall == QLatin1String(call))
+        throw std::runtime_error(std::string(call) + " failed");
+}
+
 void FakeWindowGeometry::setTitle(const QString& newTitle)
 {
+    check("setTitle");
     title = newTitle;
     calls << QStringLiteral("setTitle ") + newTitle;
 }
 
 void FakeWindowGeometry::setMinimumSize(const QSizeF& size)
 {
+    check("setMinimumSize");
     calls << QStringLiteral("setMinimumSize %1x%2").arg(size.width()).arg(size.height());
 }
 
 void FakeWindowGeometry::setMaximumSize(std::optional<QSizeF> size)
 {
+    check("setMaximumSize");
     calls << (size ? QStringLiteral("setMaximumSize %1x%2").arg(size->width()).arg(size->height())
                    : QStringLiteral("setMaximumSize none"));
 }
 
 WindowInfo FakeWindowGeometry::windowInfo()
 {
+    check("windowInfo");
     calls << QStringLiteral("windowInfo");
     return info;
 }
 
 void FakeWindowGeometry::setFrame(const QRectF& newFrame)
 {
+    check("setFrame");
     frame = newFrame;
     calls << QStringLiteral("setFrame %1,%2 %3x%4")
                  .arg(newFrame.left())

@@ -78,10 +78,16 @@ public:
     void setFrame(const QRectF& frame) override;
 
     WindowInfo info;
-    // Every call in order, e.g. "setTitle Velto Studio", "setFrame 80,37.5 1280x800".
+    // The call (by its name, e.g. "setMinimumSize") that throws; empty: none.
+    QString failingCall;
+    // Every call that succeeded in order, e.g. "setTitle Velto Studio", "setFrame 80,37.5
+    // 1280x800".
     QStringList calls;
     QString title;
     std::optional<QRectF> frame;
+
+private:
+    void check(const char* call) const;
 };
 
 // A platform whose six services are the fakes above, owned by the platform.
