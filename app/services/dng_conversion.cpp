@@ -2,6 +2,7 @@
 
 #include "models/file_model.h"
 #include "platform/debug_log.h"
+#include "services/dng_file_check.h"
 #include "services/file_operations.h"
 #include "services/process_runner.h"
 
@@ -33,6 +34,13 @@ QString converterFailure(const ProcessOutput& run)
     return said.isEmpty() ? how : how + QStringLiteral(": ") + said;
 }
 
+StepOutcome notADng(const QString& problem)
+{
+    debugLog(QStringLiteral("DEBUG: Adobe DNG Converter的输出不是DNG: ") + problem);
+    return StepOutcome::failed(QStringLiteral("Adobe DNG Converter did not write a DNG: ") +
+                               problem);
+}
+
 } // namespace
 
 QCoro::Task<StepOutcome> DngConversion::convertRawToDng(QString inputPath, QString outputPath) const
@@ -45,6 +53,10 @@ QCoro::Task<StepOutcome> DngConversion::convertRawToDng(QString inputPath, QStri
         createFolder(folderOf(outputPath));
         if (FileModel::isDngPath(inputPath)) {
             copyReplacing(inputPath, outputPath);
+            // A copy of a read-only photo is read-only too; ExifTool and the clean-up of
+            // a failed file must be able to change it.
+            QFile::setPermissions(outputPath, QFile::permissions(outputPath) | QFile::ReadOwner |
+                                                  QFile::WriteOwner);
             co_return StepOutcome::done();
         }
         co_return co_await convertToDng(inputPath, outputPath);
@@ -95,7 +107,7 @@ QCoro::Task<StepOutcome> DngConversion::convertUsingAdobeDngConverter(QString in
         }
         const QStringList arguments{QStringLiteral("-fl"), QStringLiteral("-d"), ownFolder.path(),
                                     QFileInfo(inputPath).absoluteFilePath()};
-        const ProcessOutput run = co_await runProcess(*m_converter, arguments);
+        const ProcessOutput run = co_await runProcess(*m_converter, arguments, m_cancellation);
         if (!run.succeeded()) {
             debugLog(QStringLiteral("DEBUG: Adobe DNG Converter执行失败: ") +
                      QString::fromUtf8(run.standardError));
@@ -107,6 +119,8 @@ QCoro::Task<StepOutcome> DngConversion::convertUsingAdobeDngConverter(QString in
             ownFolder.path() + u'/' + baseName.section(u'.', 0, 0) + QStringLiteral(".dng");
         debugLog(QStringLiteral("DEBUG: 查找生成的DNG文件: ") + expected);
         if (fileExistsAt(expected)) {
+            if (const auto problem = whyNotADng(expected))
+                co_return notADng(*problem);
             debugLog(QStringLiteral("DEBUG: 移动文件从 ") + expected + QStringLiteral(" 到 ") +
                      outputPath);
             moveReplacing(expected, outputPath);
@@ -129,6 +143,8 @@ QCoro::Task<StepOutcome> DngConversion::convertUsingAdobeDngConverter(QString in
         debugLog(QStringLiteral("DEBUG: 找到DNG文件: ") + found.join(QStringLiteral(", ")));
         // With several, the first by name: a choice that does not depend on the order in
         // which the file system lists them.
+        if (const auto problem = whyNotADng(found.constFirst()))
+            co_return notADng(*problem);
         moveReplacing(found.constFirst(), outputPath);
         debugLog(QStringLiteral("DEBUG: Adobe DNG Converter转换成功（使用找到的DNG文件）"));
         co_return StepOutcome::done();

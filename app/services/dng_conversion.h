@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/run_cancellation.h"
 #include "services/step_outcome.h"
 
 #include <QCoroTask>
@@ -10,15 +11,20 @@
 namespace velto {
 
 // Makes the DNG a run tags: a DNG input is copied, any other photo is converted by Adobe
-// DNG Converter, found once for the whole run. Each call reports how it ended and logs
-// each step.
+// DNG Converter, found once for the whole run; what the converter wrote must be a DNG.
+// Each call reports how it ended and logs each step.
 class DngConversion {
 public:
-    // `converter`: the converter's executable for this run; none when none was found.
-    explicit DngConversion(std::optional<QString> converter) : m_converter(std::move(converter)) {}
+    // `converter`: the converter's executable for this run; none when none was found. A
+    // converter still running when `cancellation` stops the run is ended.
+    explicit DngConversion(std::optional<QString> converter,
+                           const RunCancellation* cancellation = nullptr)
+        : m_converter(std::move(converter)), m_cancellation(cancellation)
+    {}
 
-    // Makes `outputPath` a DNG of `inputPath`, creating the output's folder when missing.
-    // Never throws: every failure comes back with its reason.
+    // Makes `outputPath` a DNG of `inputPath` (replacing a file there, which the caller
+    // owns), creating the output's folder when missing. Never throws: every failure comes
+    // back with its reason.
     QCoro::Task<StepOutcome> convertRawToDng(QString inputPath, QString outputPath) const;
 
 private:
@@ -27,6 +33,7 @@ private:
                                                            QString outputPath) const;
 
     std::optional<QString> m_converter;
+    const RunCancellation* m_cancellation;
 };
 
 } // namespace velto

@@ -73,6 +73,7 @@ QCoro::Task<> ExifToolClient::startLocked()
 
     process->setProgram(program);
     process->setArguments(kStayOpenArguments);
+    startInOwnProcessGroup(*process);
     const bool started = co_await startProcess(*process, QIODevice::ReadWrite);
     if (!started) {
         throw ProcessStartError(
@@ -143,6 +144,17 @@ bool ExifToolClient::takeUntilMarker(QStringList& lines, const QString& marker, 
         into << line;
     }
     return false;
+}
+
+bool ExifToolClient::isRunning() const
+{
+    return m_process && m_process->state() == QProcess::Running;
+}
+
+void ExifToolClient::endAtOnce()
+{
+    if (m_process && m_process->state() != QProcess::NotRunning)
+        endProcessGroup(*m_process);
 }
 
 bool ExifToolClient::outputEnded() const

@@ -39,6 +39,9 @@ public:
     ~ExifToolClient() override;
 
     bool isStarted() const { return m_started; }
+    // Whether the process runs: false before it started and once it has ended, for
+    // example because it died.
+    bool isRunning() const;
 
     // Starts ExifTool unless it runs already. Throws ProcessStartError when it cannot.
     QCoro::Task<> start();
@@ -51,6 +54,10 @@ public:
 
     // Asks ExifTool to exit once its current work is done and waits for it. Never fails.
     QCoro::Task<> dispose();
+
+    // Ends ExifTool (and whatever it started) at once; a batch under way then finishes
+    // uncompleted. Only for a cancelled run.
+    void endAtOnce();
 
 signals:
     // More output arrived on either stream, or the process ended.

@@ -1,6 +1,7 @@
 #include "services/file_operations.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <filesystem>
@@ -46,6 +47,27 @@ void moveReplacing(const QString& from, const QString& to)
         throw std::runtime_error(QStringLiteral("Cannot move %1 to %2: %3; %4")
                                      .arg(from, to, QString::fromStdString(renameError.message()),
                                           QString::fromUtf8(copyError.what()))
+                                     .toStdString());
+    }
+}
+
+QString createFileExclusively(const QString& preferred)
+{
+    const QFileInfo info(preferred);
+    const QString folder = info.path();
+    const QString stem = info.completeBaseName();
+    const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    for (int n = 1;; ++n) {
+        const QString candidate =
+            n == 1 ? preferred : QStringLiteral("%1/%2-%3%4").arg(folder, stem).arg(n).arg(suffix);
+        QFile file(candidate);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return candidate;
+        // Anything but "it exists" will not change with another name of the same length.
+        if (QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink())
+            continue;
+        throw std::runtime_error(QStringLiteral("Cannot create %1: %2")
+                                     .arg(candidate, file.errorString())
                                      .toStdString());
     }
 }

@@ -19,4 +19,10 @@ void copyReplacing(const QString& from, const QString& to);
 // Creates `folder` with any missing parents. Throws std::runtime_error on failure.
 void createFolder(const QString& folder);
 
+// Creates a new empty file at `preferred`, or, when something is there already, at the
+// first free variant "<name>-2.<extension>", "<name>-3.<extension>", …, never opening an
+// existing file. Returns the path created; throws std::runtime_error with the system's
+// reason when none can be created.
+QString createFileExclusively(const QString& preferred);
+
 } // namespace velto

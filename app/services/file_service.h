@@ -7,6 +7,7 @@
 #include "services/dng_converter_resolver.h"
 #include "services/exiftool_client.h"
 #include "services/exiftool_service.h"
+#include "services/processing_run.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -25,29 +26,10 @@ namespace velto {
 // move it to its final name. The application holds one instance.
 class FileService {
 public:
-    using LogCallback = std::function<void(const QString&)>;
-    using ProgressCallback = std::function<void(int finished, int total)>;
-    using FileProgressCallback = std::function<void(const FileModel&, const FileProgress&)>;
-    using ClientFactory = std::function<std::unique_ptr<ExifToolClient>()>;
+    using ClientFactory = ExifToolClientFactory;
 
-    // How a run works: the size of each worker pool (values below 1 count as 1) and the
-    // global camera (none when not chosen).
-    struct PipelineOptions {
-        int convertConcurrency = 1;
-        int writeConcurrency = 1;
-        std::optional<QString> brand;
-        std::optional<QString> model;
-    };
-    // Where a run reports: one line per step, the finished count after each file written,
-    // and every progress report of each file.
-    struct PipelineCallbacks {
-        LogCallback onLog = [](const QString&) {
-        };
-        ProgressCallback onProgress = [](int, int) {
-        };
-        FileProgressCallback onFileProgress = [](const FileModel&, const FileProgress&) {
-        };
-    };
+    using PipelineOptions = velto::PipelineOptions;
+    using PipelineCallbacks = velto::PipelineCallbacks;
 
     // The output location is read through `store` once per run; the converter is found
     // through `converters` once per run that needs it. Writers' clients come from
@@ -62,12 +44,13 @@ public:
     // when no file exists there or anything fails.
     QCoro::Task<std::optional<FileModel>> createFileModel(QString path);
 
-    // Runs the whole pipeline over its own copy of `files`, planned by planRun. Completes
-    // with one result per file: first those rejected in planning (no complete camera), in
-    // input order, then the others in the order their writing finished; a success names
-    // its output, a failure its reason. Fails only as a whole: an output folder that
-    // cannot be created, an ExifTool that cannot be started, or a worker's unexpected
-    // error; writer processes are shut down on every path.
+    // Runs the whole pipeline over its own copy of `files`, planned by planRun and carried
+    // out by a ProcessingRun. Completes with one result per file: first those rejected in
+    // planning, in input order, then the others in the order they finished, then those a
+    // cancellation skipped; a success names its output, a failure its reason. Fails only
+    // as a whole: an output folder that cannot be created, an ExifTool that cannot be
+    // started, or a worker's unexpected error; writer processes are shut down on every
+    // path.
     QCoro::Task<QList<ProcessResult>> processFilesPipeline(QList<FileModel> files,
                                                            PipelineOptions options,
                                                            PipelineCallbacks callbacks);
@@ -77,12 +60,7 @@ public:
     static const QStringList& rawAllowedExtensions();
 
 private:
-    struct Job;
-
     OutputLocation outputLocation() const;
-    QCoro::Task<> convertAll(QList<Job*> queue, int workers, PipelineCallbacks& callbacks);
-    QCoro::Task<> writeAll(QList<Job*> queue, std::vector<std::unique_ptr<ExifToolClient>>& clients,
-                           QList<ProcessResult>& results, int total, PipelineCallbacks& callbacks);
 
     ExifToolService& m_exifTool;
     DngConverterResolver& m_converters;

@@ -9,6 +9,8 @@
 
 namespace velto {
 
+class RunCancellation;
+
 // A program that could not be started; what() carries the system's reason.
 class ProcessStartError : public std::runtime_error {
 public:
@@ -29,9 +31,20 @@ struct ProcessOutput {
 // start would wait forever for a program that cannot be started.
 QCoro::Task<bool> startProcess(QProcess& process, QIODevice::OpenMode mode);
 
+// Makes the program `process` is about to start the leader of a process group of its own,
+// so that ending it ends whatever it started too (a wrapper script and its tool), and a
+// terminal's Ctrl-C reaches only this application, which then stops its work in order.
+void startInOwnProcessGroup(QProcess& process);
+
+// Ends a program started in its own process group, and everything in that group, at once.
+// Only a cancelled run does this; otherwise programs are always left to finish.
+void endProcessGroup(QProcess& process);
+
 // Runs a program directly (no shell) with the application's environment and working
-// directory, waiting without a time limit until it exits. Throws ProcessStartError when
-// it cannot be started.
-QCoro::Task<ProcessOutput> runProcess(QString program, QStringList arguments);
+// directory, in its own process group, waiting without a time limit until it exits.
+// Throws ProcessStartError when it cannot be started. When `cancellation` is asked to
+// stop the run meanwhile, the program is ended and RunCancelled is thrown.
+QCoro::Task<ProcessOutput> runProcess(QString program, QStringList arguments,
+                                      const RunCancellation* cancellation = nullptr);
 
 } // namespace velto

@@ -2,6 +2,7 @@
 #include "services/dng_converter_resolver.h"
 #include "services/settings_keys.h"
 #include "support/debug_log_capture.h"
+#include "support/dng_writer.h"
 #include "support/exiftool_fixture.h"
 #include "support/printers.h"
 #include "support/scoped_environment.h"
@@ -18,22 +19,31 @@ namespace {
 const QByteArray kCheckArguments =
     "[ \"$1\" = -fl ] && [ \"$2\" = -d ] && [ -d \"$3\" ] || { echo \"bad arguments: $*\" >&2; "
     "exit 9; }\n";
+// A DNG made from $TEMPLATE_DNG that says at its end which input it came from.
+const QByteArray kDngOf =
+    "dngof() { cp \"$TEMPLATE_DNG\" \"$2\" && printf 'DNG of %s' \"$1\" >> \"$2\"; }\n";
 // Like the real converter: the input's name with its last extension replaced by ".dng".
-const QByteArray kWritesDng = kCheckArguments +
+const QByteArray kWritesDng = kCheckArguments + kDngOf +
                               "name=$(basename \"$4\")\n"
-                              "printf 'DNG of %s' \"$4\" > \"$3/${name%.*}.dng\"\n";
+                              "dngof \"$4\" \"$3/${name%.*}.dng\"\n";
 // Writes an ARW's output at once but exits late; writes any other output a little later
 // and exits at once: the second output lands while the first run is still going.
-const QByteArray kOverlapping = kCheckArguments +
+const QByteArray kOverlapping = kCheckArguments + kDngOf +
                                 "name=$(basename \"$4\")\nout=\"$3/${name%.*}.dng\"\n"
                                 "case \"$4\" in\n"
-                                "  *.ARW) printf 'DNG of %s' \"$4\" > \"$out\"; sleep 0.6 ;;\n"
-                                "  *) sleep 0.2; printf 'DNG of %s' \"$4\" > \"$out\" ;;\n"
+                                "  *.ARW) dngof \"$4\" \"$out\"; sleep 0.6 ;;\n"
+                                "  *) sleep 0.2; dngof \"$4\" \"$out\" ;;\n"
                                 "esac\n";
 const QByteArray kFails = kCheckArguments + "echo 'cannot read the raw data' >&2\nexit 3\n";
 const QByteArray kWritesNothing = kCheckArguments + "exit 0\n";
 const QByteArray kWritesAnotherName =
-    kCheckArguments + "printf 'DNG of %s' \"$4\" > \"$3/Converted Output.DNG\"\n";
+    kCheckArguments + kDngOf + "dngof \"$4\" \"$3/Converted Output.DNG\"\n";
+// Exit with success after writing something that is not a DNG.
+const QByteArray kWritesTiff =
+    kCheckArguments + "printf 'II*\\000\\010\\000\\000\\000\\000\\000' > \"$3/x.dng\"\n";
+const QByteArray kWritesJpeg =
+    kCheckArguments + "printf '\\377\\330\\377\\340 JFIF' > \"$3/x.dng\"\n";
+const QByteArray kWritesEmpty = kCheckArguments + ": > \"$3/x.dng\"\n";
 
 class DngConversionTest : public testing::ExifToolFixture {
 protected:
@@ -42,6 +52,8 @@ protected:
         ExifToolFixture::SetUp();
         m_environment.unset("DNG_CONVERTER_PATH");
         m_environment.set("HOME", path("home").toUtf8());
+        m_environment.set("TEMPLATE_DNG", path("template.dng").toUtf8());
+        ASSERT_TRUE(testing::writeTestDng(path("template.dng")));
     }
 
     // Installs a stand-in as the converter to use.
@@ -64,6 +76,14 @@ protected:
     {
         QFile f(file);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    // Which input a stand-in's DNG was made from.
+    static QByteArray madeFrom(const QString& file)
+    {
+        const QByteArray content = contentOf(file);
+        const qsizetype at = content.lastIndexOf("DNG of ");
+        return at < 0 ? QByteArray("<not a stand-in DNG>") : content.mid(at);
     }
 
     // A conversion with the converter a run would find now.
@@ -119,7 +139,7 @@ TEST_F(DngConversionTest, TheConvertersOutputIsMovedToTheRequestedPath)
     const QString source = input("photos/IMG_1.CR3");
     testing::DebugLogCapture log;
     EXPECT_TRUE(convert(source, path("out/IMG_1.dng.part")).succeeded());
-    EXPECT_EQ(contentOf(path("out/IMG_1.dng.part")), "DNG of " + source.toUtf8());
+    EXPECT_EQ(madeFrom(path("out/IMG_1.dng.part")), "DNG of " + source.toUtf8());
     EXPECT_EQ(contentOf(before), "stood here before");
     EXPECT_TRUE(
         log.contains("DEBUG: 开始DNG转换: " + source + " -> " + path("out/IMG_1.dng.part")));
@@ -133,7 +153,7 @@ TEST_F(DngConversionTest, TheConvertersOutputIsMovedToTheRequestedPath)
     // Into a folder that does not exist yet, and over a file already at the output path.
     input("deep/er/IMG_1_temp.dng", "old");
     EXPECT_TRUE(convert(source, path("deep/er/IMG_1_temp.dng")).succeeded());
-    EXPECT_EQ(contentOf(path("deep/er/IMG_1_temp.dng")), "DNG of " + source.toUtf8());
+    EXPECT_EQ(madeFrom(path("deep/er/IMG_1_temp.dng")), "DNG of " + source.toUtf8());
     EXPECT_TRUE(convert(source, path("new/a/b/IMG_1_temp.dng")).succeeded());
 }
 
@@ -155,7 +175,7 @@ TEST_F(DngConversionTest, AnOutputUnderAnotherNameIsFoundByTheListing)
         const QString output = path(QString("out-%1/result_temp.dng").arg(c.name));
         testing::DebugLogCapture log;
         EXPECT_TRUE(convert(source, output).succeeded());
-        EXPECT_EQ(contentOf(output), "DNG of " + source.toUtf8());
+        EXPECT_EQ(madeFrom(output), "DNG of " + source.toUtf8());
         EXPECT_TRUE(log.contains("DEBUG: 未找到期望的输出文件，检查目录中的所有DNG文件"));
         EXPECT_TRUE(log.contains("DEBUG: 找到DNG文件: ")) << log.lines().join('\n').toStdString();
         EXPECT_TRUE(log.contains(QString("/") + c.found));
@@ -176,6 +196,12 @@ TEST_F(DngConversionTest, AConverterThatFailsOrWritesNothingSaysWhy)
         {"nothingWritten", kWritesNothing,
          "DEBUG: Adobe DNG Converter执行成功但未找到任何DNG输出文件",
          "Adobe DNG Converter finished without writing a DNG file"},
+        {"plainTiff", kWritesTiff, "DEBUG: Adobe DNG Converter的输出不是DNG: ",
+         "Adobe DNG Converter did not write a DNG: it is a TIFF image without a DNG version"},
+        {"jpeg", kWritesJpeg, "DEBUG: Adobe DNG Converter的输出不是DNG: ",
+         "Adobe DNG Converter did not write a DNG: it is a JPEG image"},
+        {"emptyFile", kWritesEmpty, "DEBUG: Adobe DNG Converter的输出不是DNG: ",
+         "Adobe DNG Converter did not write a DNG: the file is empty"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -223,8 +249,8 @@ TEST_F(DngConversionTest, ConcurrentConversionsIntoOneFolderEachTakeTheirOwnOutp
 
     EXPECT_TRUE(first);
     EXPECT_TRUE(second);
-    EXPECT_EQ(contentOf(path("out/IMG_1_temp.dng")), "DNG of " + arw.toUtf8());
-    EXPECT_EQ(contentOf(path("out/IMG_1-2_temp.dng")), "DNG of " + cr3.toUtf8());
+    EXPECT_EQ(madeFrom(path("out/IMG_1_temp.dng")), "DNG of " + arw.toUtf8());
+    EXPECT_EQ(madeFrom(path("out/IMG_1-2_temp.dng")), "DNG of " + cr3.toUtf8());
 }
 
 } // namespace
