@@ -98,7 +98,10 @@ QCoro::Task<QList<ProcessResult>> FileService::processFilesPipeline(QList<FileMo
     const DngConversion conversion(needsConverter ? m_converters.detect().path : std::nullopt,
                                    options.cancellation);
     ProcessingRun run(std::move(options), std::move(callbacks), m_makeClient);
-    co_return co_await run.execute(std::move(plan), conversion);
+    // Called outside the co_await: GCC 12 destroys temporaries created inside a co_await
+    // expression twice.
+    auto execution = run.execute(std::move(plan), conversion);
+    co_return co_await std::move(execution);
 }
 
 } // namespace velto

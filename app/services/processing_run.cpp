@@ -153,7 +153,10 @@ QCoro::Task<> ProcessingRun::convertOne(Job& job, const DngConversion& conversio
     StepOutcome outcome;
     try {
         job.tempPath = createFileExclusively(job.planned.tempDngPath);
-        outcome = co_await conversion.convertRawToDng(file.path(), *job.tempPath);
+        // Called outside the co_await: GCC 12 destroys temporaries created inside a
+        // co_await expression twice.
+        auto converting = conversion.convertRawToDng(file.path(), *job.tempPath);
+        outcome = co_await std::move(converting);
     } catch (const std::exception& error) {
         m_callbacks.onLog(QStringLiteral("转换异常: ") + file.name() + QStringLiteral(" -> ") +
                           errorText(error));
@@ -222,8 +225,9 @@ QCoro::Task<> ProcessingRun::writeOne(Job& job, std::unique_ptr<ExifToolClient>&
     const ExifToolService::TagList extraTags{
         {QStringLiteral("Camera Model Name"), planned.identity.model}};
     for (int attempt = 1;; ++attempt) {
-        StepOutcome outcome = co_await ExifToolService::writeDngExif(*client, *job.tempPath,
-                                                                     planned.identity, extraTags);
+        auto writing =
+            ExifToolService::writeDngExif(*client, *job.tempPath, planned.identity, extraTags);
+        StepOutcome outcome = co_await std::move(writing);
         if (cancelled()) {
             removeLeftovers(job); // skipped with the others at the end
             co_return;

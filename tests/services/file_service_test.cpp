@@ -5,10 +5,9 @@
 #include "services/settings_keys.h"
 #include "support/debug_log_capture.h"
 #include "support/dng_writer.h"
-#include "support/exiftool_fixture.h"
 #include "support/file_contents.h"
+#include "support/pipeline_fixture.h"
 #include "support/printers.h"
-#include "support/scoped_environment.h"
 #include "support/wait_for.h"
 
 #include <gtest/gtest.h>
@@ -20,91 +19,7 @@ namespace {
 
 using testing::waitForTask;
 
-struct Report {
-    QString name;
-    FileProgress progress;
-};
-
-class FileServiceTest : public testing::ExifToolFixture {
-protected:
-    void SetUp() override
-    {
-        ExifToolFixture::SetUp();
-        m_environment.set("EXIFTOOL_LOG", path("exiftool.log").toUtf8());
-        m_environment.set("CONVERTER_LOG", path("converter.log").toUtf8());
-        m_environment.set("TEMPLATE_DNG", path("template.dng").toUtf8());
-        ASSERT_TRUE(testing::writeTestDng(path("template.dng")));
-        m_store.values.insert(settings::kExifToolPath,
-                              writeScript("exiftool", testing::kLoggingExifToolScript));
-        m_environment.set("DNG_CONVERTER_PATH",
-                          writeScript("converter", testing::kStandInConverterScript).toUtf8());
-    }
-
-    FileModel dng(const QString& relative, testing::DngTags tags = {})
-    {
-        const QString file = path(relative);
-        QDir().mkpath(QFileInfo(file).path());
-        EXPECT_TRUE(testing::writeTestDng(file, tags));
-        return *m_service.createFileModelBasic(file);
-    }
-
-    FileModel raw(const QString& relative)
-    {
-        const QString file = path(relative);
-        QDir().mkpath(QFileInfo(file).path());
-        QFile created(file);
-        EXPECT_TRUE(created.open(QIODevice::WriteOnly));
-        created.write("raw sensor data of " + relative.toUtf8());
-        created.close();
-        return *m_service.createFileModelBasic(file);
-    }
-
-    static FileModel withCamera(const FileModel& file, const QString& brand, const QString& model)
-    {
-        return file.copyWith({.customBrand = brand, .customModel = model, .useCustomCamera = true});
-    }
-
-    QList<ProcessResult> run(const QList<FileModel>& files, std::optional<QString> brand,
-                             std::optional<QString> model, int concurrency = 4)
-    {
-        m_reports.clear();
-        m_progress.clear();
-        FileService::PipelineCallbacks callbacks;
-        callbacks.onLog = [this](const QString& line) {
-            m_log << line;
-        };
-        callbacks.onProgress = [this](int done, int total) {
-            m_progress << std::make_pair(done, total);
-        };
-        callbacks.onFileProgress = [this](const FileModel& file, const FileProgress& progress) {
-            m_reports << Report{file.name(), progress};
-        };
-        return waitForTask(m_service.processFilesPipeline(
-            files, {concurrency, concurrency, brand, model}, std::move(callbacks)));
-    }
-
-    QList<FileProgress> reportsOf(const QString& name) const
-    {
-        QList<FileProgress> reports;
-        for (const Report& report : m_reports) {
-            if (report.name == name)
-                reports << report.progress;
-        }
-        return reports;
-    }
-
-    QStringList logLines(const QString& file) const { return testing::fileLines(path(file)); }
-
-    QJsonObject tagsOf(const QString& file) { return waitForTask(m_exifTool.readExifData(file)); }
-
-    testing::ScopedEnvironment m_environment;
-    DngConverterResolver m_resolver{m_store, path("Applications")};
-    ExifToolService m_exifTool{m_locator};
-    FileService m_service{m_exifTool, m_resolver, m_store};
-    QList<Report> m_reports;
-    QList<std::pair<int, int>> m_progress;
-    QStringList m_log;
-};
+class FileServiceTest : public testing::PipelineFixture {};
 
 TEST_F(FileServiceTest, RecordsFromDiskCarryFileFactsAndTheExifSummary)
 {

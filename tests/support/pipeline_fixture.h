@@ -1,0 +1,112 @@
+#pragma once
+
+#include "services/file_service.h"
+#include "services/settings_keys.h"
+#include "support/dng_writer.h"
+#include "support/exiftool_fixture.h"
+#include "support/file_contents.h"
+#include "support/scoped_environment.h"
+#include "support/wait_for.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace velto::testing {
+
+struct ProgressReport {
+    QString name;
+    FileProgress progress;
+};
+
+// Runs the pipeline over generated DNGs and stand-in RAW files with the real ExifTool
+// behind a logging wrapper and a stand-in converter, recording every report.
+class PipelineFixture : public ExifToolFixture {
+protected:
+    void SetUp() override
+    {
+        ExifToolFixture::SetUp();
+        m_environment.set("EXIFTOOL_LOG", path("exiftool.log").toUtf8());
+        m_environment.set("CONVERTER_LOG", path("converter.log").toUtf8());
+        m_environment.set("TEMPLATE_DNG", path("template.dng").toUtf8());
+        ASSERT_TRUE(writeTestDng(path("template.dng")));
+        m_store.values.insert(settings::kExifToolPath,
+                              writeScript("exiftool", kLoggingExifToolScript));
+        m_environment.set("DNG_CONVERTER_PATH",
+                          writeScript("converter", kStandInConverterScript).toUtf8());
+    }
+
+    FileModel dng(const QString& relative, DngTags tags = {})
+    {
+        const QString file = path(relative);
+        QDir().mkpath(QFileInfo(file).path());
+        EXPECT_TRUE(writeTestDng(file, tags));
+        return *m_service.createFileModelBasic(file);
+    }
+
+    FileModel raw(const QString& relative)
+    {
+        const QString file = path(relative);
+        QDir().mkpath(QFileInfo(file).path());
+        QFile created(file);
+        EXPECT_TRUE(created.open(QIODevice::WriteOnly));
+        created.write("raw sensor data of " + relative.toUtf8());
+        created.close();
+        return *m_service.createFileModelBasic(file);
+    }
+
+    static FileModel withCamera(const FileModel& file, const QString& brand, const QString& model)
+    {
+        return file.copyWith({.customBrand = brand, .customModel = model, .useCustomCamera = true});
+    }
+
+    QList<ProcessResult> run(const QList<FileModel>& files, std::optional<QString> brand,
+                             std::optional<QString> model, int concurrency = 4,
+                             const RunCancellation* cancellation = nullptr)
+    {
+        m_reports.clear();
+        m_progress.clear();
+        FileService::PipelineCallbacks callbacks;
+        callbacks.onLog = [this](const QString& line) {
+            m_log << line;
+        };
+        callbacks.onProgress = [this](int done, int total) {
+            m_progress << std::make_pair(done, total);
+        };
+        callbacks.onFileProgress = [this](const FileModel& file, const FileProgress& progress) {
+            m_reports << ProgressReport{file.name(), progress};
+        };
+        return waitForTask(m_service.processFilesPipeline(
+            files, {concurrency, concurrency, brand, model, cancellation}, std::move(callbacks)));
+    }
+
+    QList<FileProgress> reportsOf(const QString& name) const
+    {
+        QList<FileProgress> reports;
+        for (const ProgressReport& report : m_reports) {
+            if (report.name == name)
+                reports << report.progress;
+        }
+        return reports;
+    }
+
+    QStringList logLines(const QString& file) const { return fileLines(path(file)); }
+
+    // Files and folders in `relative` (hidden ones too), by name.
+    QStringList entriesOf(const QString& relative) const
+    {
+        return QDir(path(relative))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    QJsonObject tagsOf(const QString& file) { return waitForTask(m_exifTool.readExifData(file)); }
+
+    ScopedEnvironment m_environment;
+    DngConverterResolver m_resolver{m_store, path("Applications")};
+    ExifToolService m_exifTool{m_locator};
+    FileService m_service{m_exifTool, m_resolver, m_store};
+    QList<ProgressReport> m_reports;
+    QList<std::pair<int, int>> m_progress;
+    QStringList m_log;
+};
+
+} // namespace velto::testing
