@@ -560,6 +560,8 @@ QCoro::Task<> MainScreenState::processFiles()
     }
 
     m_fileTable->clearProgress();
+    RunCancellation cancellation;
+    m_cancellation = &cancellation;
     setProcessing(true);
     if (stillShown()) {
         try {
@@ -569,7 +571,8 @@ QCoro::Task<> MainScreenState::processFiles()
                 .convertConcurrency = m_concurrency,
                 .writeConcurrency = m_concurrency,
                 .brand = m_globalBrand.isEmpty() ? std::nullopt : std::optional(m_globalBrand),
-                .model = m_globalModel.isEmpty() ? std::nullopt : std::optional(m_globalModel)};
+                .model = m_globalModel.isEmpty() ? std::nullopt : std::optional(m_globalModel),
+                .cancellation = &cancellation};
             FileService::PipelineCallbacks callbacks;
             callbacks.onLog = [](const QString& line) {
                 debugLog(line);
@@ -602,8 +605,16 @@ QCoro::Task<> MainScreenState::processFiles()
         }
     }
     // Cleared on every path, so the start button always comes back.
-    if (self)
+    if (self) {
+        m_cancellation = nullptr;
         setProcessing(false);
+    }
+}
+
+void MainScreenState::cancelProcessing()
+{
+    if (m_cancellation)
+        m_cancellation->cancel();
 }
 
 } // namespace velto

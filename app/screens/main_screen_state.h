@@ -10,6 +10,7 @@
 #include "screens/navigation_item.h"
 #include "services/core_services.h"
 #include "services/dng_converter_resolver.h"
+#include "services/run_cancellation.h"
 
 #include <QHash>
 #include <QList>
@@ -55,6 +56,9 @@ public:
     // Commands.
     QCoro::Task<> selectFiles();
     QCoro::Task<> processFiles();
+    // Stops the run under way: no new file is started, the tools it runs are ended, and
+    // the files not finished are reported skipped. Nothing when no run is going.
+    void cancelProcessing();
     void applyGlobalToAll();
     void removeFile(int index);
     void clearFiles();
@@ -178,6 +182,9 @@ private:
 
     // A run is being validated or processed; a second start request is ignored.
     bool m_runRequested = false;
+    // What stops the run under way (it lives in the run itself, which may outlast this
+    // state); none between runs.
+    RunCancellation* m_cancellation = nullptr;
     // EXIF reads of every pick share one queue of paths and at most kExifReaders readers;
     // the loading state lasts until none is outstanding.
     QStringList m_readQueue;

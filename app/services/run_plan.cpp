@@ -24,6 +24,24 @@ QString nameWithoutLastExtension(const QString& name)
     return dot < 0 ? name : name.left(dot);
 }
 
+// What file systems allow for one name (Linux and macOS alike), in bytes.
+constexpr qsizetype kLongestFileName = 255;
+
+// Why the output names cannot be created, or none.
+std::optional<QString> nameProblem(const QString& temp, const QString& final)
+{
+    for (const QString& path : {temp, final}) {
+        const QString name = QFileInfo(path).fileName();
+        if (name.toUtf8().size() > kLongestFileName) {
+            return QStringLiteral("the output name \"%1\" would be longer than the %2 bytes a "
+                                  "file name may have")
+                .arg(name)
+                .arg(kLongestFileName);
+        }
+    }
+    return std::nullopt;
+}
+
 QString outputFolderFor(const FileModel& file, const OutputLocation& output)
 {
     if (const auto folder = output.customFolder())
@@ -89,6 +107,13 @@ RunPlan planRun(const QList<FileModel>& files, const std::optional<QString>& bra
         }
         const auto [temp, final] =
             names.reserve(outputFolderFor(file, output), nameWithoutLastExtension(file.name()));
+        if (const auto problem = nameProblem(temp, final)) {
+            plan.rejected << ProcessResult{.success = false,
+                                           .message = QStringLiteral("输出文件名过长"),
+                                           .filePath = file.path(),
+                                           .reason = *problem};
+            continue;
+        }
         plan.files.append({file, *identity, temp, final});
     }
     return plan;

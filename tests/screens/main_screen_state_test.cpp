@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTimer>
 
 namespace velto {
 namespace {
@@ -179,6 +180,34 @@ TEST_F(MainScreenStateTest, AFailedConversionEndsInAWarningSummary)
     EXPECT_EQ(m_state->fileProgress().value(path("f/IMG_BAD.CR3")),
               FileProgress(FileProcessStatus::failed, 0, QStringLiteral("DNG转换失败")));
     EXPECT_FALSE(m_state->isProcessing());
+}
+
+TEST_F(MainScreenStateTest, AStoppedRunReportsTheRestSkippedAndEnds)
+{
+    m_environment.set("PID_LOG", path("pids.log").toUtf8());
+    m_environment.set("DNG_CONVERTER_PATH",
+                      writeScript("hanging-converter", testing::kHangingConverterScript).toUtf8());
+    setFiles({listed("h/IMG_1.CR3", true), listed("h/IMG_2.dng")});
+    m_state->setGlobalCamera("Sony", "α1");
+    m_state->cancelProcessing(); // no run: nothing happens
+
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (testing::fileLines(path("converter.log")).contains("hanging"))
+            m_state->cancelProcessing();
+    });
+    watch.start(10);
+    waitForTask(m_state->processFiles());
+
+    EXPECT_FALSE(m_state->isProcessing());
+    EXPECT_EQ(m_state->fileProgress().value(path("h/IMG_1.CR3")),
+              FileProgress(FileProcessStatus::skipped, 0));
+    EXPECT_EQ(m_state->fileProgress().value(path("h/IMG_2.dng")),
+              FileProgress(FileProcessStatus::skipped, 0));
+    EXPECT_EQ(m_view.banners.last(),
+              (ShownBanner{"处理完成：成功 0/2 个文件", TopBannerVariant::warning, seconds(3)}));
+    EXPECT_EQ(QDir(path("h")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"IMG_1.CR3", "IMG_2.dng"}));
 }
 
 TEST_F(MainScreenStateTest, ASecondStartWhileTheFirstRunsDoesNothing)

@@ -282,6 +282,16 @@ TEST(RunPlan, NamesEveryOutputFromTheFilesCameraAndLocationAlone)
         EXPECT_EQ(plan.rejected,
                   (QList<ProcessResult>{{false, "缺少相机设置信息", "/card1/none.dng"}}));
     }
+
+    // A name that fits the file system, but whose output name would not, fails before
+    // anything is written (a Chinese character takes three bytes).
+    const QString longName = "/card1/" + QString(81, QChar(0x5149)) + ".CR3";
+    const RunPlan plan =
+        planRun({file(longName), file("/card1/IMG_9.CR3")}, std::nullopt, std::nullopt, {});
+    ASSERT_EQ(plan.rejected.size(), 1);
+    EXPECT_EQ(plan.rejected.first().message, "输出文件名过长");
+    EXPECT_TRUE(plan.rejected.first().reason->contains("longer than the 255 bytes"));
+    EXPECT_EQ(plan.files.size(), 1);
 }
 
 // The identity of every catalogue camera, as real cameras record it and Adobe's profiles

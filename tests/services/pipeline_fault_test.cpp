@@ -58,14 +58,6 @@ wait
 echo exit >> "$EXIFTOOL_LOG"
 )";
 
-// A converter that announces itself in $PID_LOG (with the sleep it starts) and hangs.
-const QByteArray kHangingConverterScript = R"(
-sleep 600 &
-echo $$ $! >> "$PID_LOG"
-echo hanging >> "$CONVERTER_LOG"
-wait
-)";
-
 // Converts like the stand-in, except that for inputs named *TIFF* it writes a plain TIFF.
 const QByteArray kTiffConverterScript = R"(
 name=$(basename "$4")
@@ -196,7 +188,7 @@ TEST_F(PipelineFaultTest, AFileWhoseExifToolDiesTwiceFailsAloneWithTheReason)
 TEST_F(PipelineFaultTest, CancellingDuringConversionLeavesNothingAndSkipsTheRest)
 {
     m_environment.set("DNG_CONVERTER_PATH",
-                      writeScript("hanging-converter", kHangingConverterScript).toUtf8());
+                      writeScript("hanging-converter", testing::kHangingConverterScript).toUtf8());
     const QList<FileModel> files{dng("c/IMG_1.dng"), raw("c/IMG_2.CR3"), raw("c/IMG_3.NEF"),
                                  dng("c/IMG_4.dng")};
     const QList<QByteArray> sources = digests(files);

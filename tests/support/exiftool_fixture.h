@@ -22,6 +22,13 @@ inline const QByteArray kStandInConverterScript =
     "case \"$4\" in *BAD*) echo 'cannot convert' >&2; exit 4 ;; esac\n"
     "name=$(basename \"$4\")\ncp \"$TEMPLATE_DNG\" \"$3/${name%.*}.dng\"\n";
 
+// A converter that announces itself in $PID_LOG (with the sleep it starts), appends
+// "hanging" to $CONVERTER_LOG and hangs.
+inline const QByteArray kHangingConverterScript = "sleep 600 &\n"
+                                                  "echo $$ $! >> \"$PID_LOG\"\n"
+                                                  "echo hanging >> \"$CONVERTER_LOG\"\n"
+                                                  "wait\n";
+
 // The real ExifTool from the system, found through a stored path, and a temporary folder.
 class ExifToolFixture : public ::testing::Test {
 protected:
