@@ -6,6 +6,7 @@
 #include "progress_display.h"
 #include "services/favorites_service.h"
 #include "services/settings_keys.h"
+#include "signal_cancellation.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -31,7 +32,8 @@ struct RunOutcome {
 };
 
 QCoro::Task<RunOutcome> runPipeline(FileService& service, QList<FileModel> files, int jobs,
-                                    CameraChoice camera, ProgressDisplay& display)
+                                    CameraChoice camera, const RunCancellation& cancellation,
+                                    ProgressDisplay& display)
 {
     RunOutcome outcome;
     try {
@@ -48,7 +50,8 @@ QCoro::Task<RunOutcome> runPipeline(FileService& service, QList<FileModel> files
                                                 {.convertConcurrency = jobs,
                                                  .writeConcurrency = jobs,
                                                  .brand = camera.brand,
-                                                 .model = camera.model},
+                                                 .model = camera.model,
+                                                 .cancellation = &cancellation},
                                                 std::move(callbacks));
         outcome.results = co_await std::move(run);
     } catch (const std::exception& error) {
@@ -68,6 +71,13 @@ std::optional<QString> reasonToSkip(const QString& path)
     if (!FileService::rawAllowedExtensions().contains(info.suffix()))
         return QStringLiteral("not a RAW or DNG file");
     return std::nullopt;
+}
+
+QString statusOf(const ProcessResult& result)
+{
+    if (result.success)
+        return QStringLiteral("done");
+    return result.isSkipped() ? QStringLiteral("skipped") : QStringLiteral("failed");
 }
 
 } // namespace
@@ -132,56 +142,82 @@ int runProcess(CoreServices& services, PreferenceStore& store, const QStringList
     }
 
     ProgressDisplay display(int(files.size()));
+    RunCancellation cancellation;
+    const SignalCancellation onSignals(cancellation);
     RunOutcome outcome;
-    if (!files.isEmpty())
-        outcome = QCoro::waitFor(runPipeline(fileService, files, jobCount, target, display));
+    if (!files.isEmpty()) {
+        outcome = QCoro::waitFor(
+            runPipeline(fileService, files, jobCount, target, cancellation, display));
+    }
     display.close();
     if (outcome.failure) {
         printError(QStringLiteral("velto-cli: the run failed: %1\n").arg(*outcome.failure));
         return kExitUsage;
     }
 
+    // One line per file given, in the order given.
+    QHash<QString, ProcessResult> byFile;
+    for (const ProcessResult& result : outcome.results)
+        byFile.insert(result.filePath, result);
     int succeeded = 0;
+    int failed = 0;
     QJsonArray results;
+    QJsonArray skippedList;
     QString text;
-    for (const ProcessResult& result : outcome.results) {
+    for (const QString& given : paths) {
+        const QString absolute = QFileInfo(given).absoluteFilePath();
+        const auto skip = std::find_if(skipped.begin(), skipped.end(),
+                                       [&](const Skipped& entry) { return entry.file == given; });
+        if (skip != skipped.end()) {
+            skippedList.append(QJsonObject{{"file", skip->file}, {"reason", skip->reason}});
+            text += QStringLiteral("skipped  %1: %2\n").arg(given, skip->reason);
+            continue;
+        }
+        if (!byFile.contains(absolute))
+            continue;
+        const ProcessResult& result = byFile.value(absolute);
+        const QString status = statusOf(result);
         succeeded += result.success;
-        QJsonObject entry{
-            {"file", result.filePath}, {"success", result.success}, {"message", result.message}};
-        text += QStringLiteral("%1 %2  %3\n")
-                    .arg(result.success ? "ok    " : "failed", result.filePath, result.message);
+        failed += status == u"failed";
+        QJsonObject entry{{"file", result.filePath},
+                          {"status", status},
+                          {"success", result.success},
+                          {"message", result.message}};
         if (result.outputPath) {
             entry.insert("outputPath", *result.outputPath);
-            text += QStringLiteral("       output: %1\n").arg(*result.outputPath);
+            text += QStringLiteral("%1 %2 -> %3\n")
+                        .arg(status.leftJustified(8), result.filePath, *result.outputPath);
+        } else {
+            text += QStringLiteral("%1 %2: %3\n")
+                        .arg(status.leftJustified(8), result.filePath,
+                             result.reason.value_or(result.message));
         }
-        if (result.reason) {
+        if (result.reason)
             entry.insert("reason", *result.reason);
-            text += QStringLiteral("       reason: %1\n").arg(*result.reason);
-        }
         results.append(entry);
     }
-    QJsonArray skippedList;
-    for (const Skipped& skip : skipped) {
-        skippedList.append(QJsonObject{{"file", skip.file}, {"reason", skip.reason}});
-        text += QStringLiteral("skipped %1  %2\n").arg(skip.file, skip.reason);
-    }
-    const int failed = int(outcome.results.size()) - succeeded;
+    const int skippedCount = int(paths.size()) - succeeded - failed;
     if (parser.isSet(json)) {
         printJson(QJsonDocument(
             QJsonObject{{"camera", FavoritesService::entryFor(target.brand, target.model)},
                         {"results", results},
                         {"skipped", skippedList},
+                        {"cancelled", cancellation.isCancelled()},
                         {"summary", QJsonObject{{"succeeded", succeeded},
                                                 {"failed", failed},
-                                                {"skipped", int(skipped.size())}}}}));
+                                                {"skipped", skippedCount}}}}));
     } else {
-        printOut(text + QStringLiteral("%1 files: %2 succeeded, %3 failed, %4 skipped\n")
-                            .arg(paths.size())
-                            .arg(succeeded)
-                            .arg(failed)
-                            .arg(skipped.size()));
+        printOut(text +
+                 QStringLiteral("%1 files: %2 succeeded, %3 failed, %4 skipped%5\n")
+                     .arg(paths.size())
+                     .arg(succeeded)
+                     .arg(failed)
+                     .arg(skippedCount)
+                     .arg(cancellation.isCancelled() ? QStringLiteral(" (cancelled)") : QString()));
     }
-    return failed == 0 && skipped.isEmpty() ? kExitOk : kExitPartial;
+    if (onSignals.signalNumber() != 0)
+        return 128 + onSignals.signalNumber();
+    return failed == 0 && skippedCount == 0 ? kExitOk : kExitPartial;
 }
 
 } // namespace velto::cli

@@ -11,16 +11,17 @@ namespace {
 
 constexpr int kReaders = 4;
 
-QCoro::Task<QList<std::optional<FileModel>>> readAll(FileService& files, QStringList paths)
+QCoro::Task<QList<FileService::FileRead>> readAll(FileService& files, QStringList paths)
 {
-    QList<std::optional<FileModel>> records(paths.size());
+    QList<FileService::FileRead> records(paths.size());
     QList<int> queue;
     for (int i = 0; i < paths.size(); ++i)
         queue << i;
     auto reader = [&]() -> QCoro::Task<> {
         while (!queue.isEmpty()) {
             const int index = queue.takeFirst();
-            records[index] = co_await files.createFileModel(paths.at(index));
+            auto reading = files.readFile(paths.at(index));
+            records[index] = co_await std::move(reading);
         }
     };
     std::vector<QCoro::Task<>> readers;
@@ -47,17 +48,17 @@ int runRead(CoreServices& services, const QStringList& arguments)
     if (paths.isEmpty())
         throw UsageError("read needs at least one FILE");
 
-    const QList<std::optional<FileModel>> records =
+    const QList<FileService::FileRead> records =
         QCoro::waitFor(readAll(services.fileService, paths));
     QJsonArray list;
     QString text;
     int unreadable = 0;
     for (int i = 0; i < paths.size(); ++i) {
-        const std::optional<FileModel>& record = records.at(i);
-        if (!record) {
+        const std::optional<FileModel>& record = records.at(i).record;
+        if (const auto& error = records.at(i).error) {
             ++unreadable;
-            list.append(QJsonObject{{"file", paths.at(i)}, {"error", "no such file"}});
-            printError(QStringLiteral("%1: no such file\n").arg(paths.at(i)));
+            list.append(QJsonObject{{"file", paths.at(i)}, {"error", *error}});
+            printError(QStringLiteral("%1: %2\n").arg(paths.at(i), *error));
             continue;
         }
         const auto value = [](const std::optional<QString>& v) {

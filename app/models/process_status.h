@@ -51,6 +51,11 @@ private:
 // The outcome of one file of a run: the fixed message, where the output went on success,
 // and on failure the reason in the words of what failed.
 struct ProcessResult {
+    // The message of a file a cancelled run did not finish.
+    static inline const QString kSkippedMessage = QStringLiteral("已跳过");
+
+    bool isSkipped() const { return !success && message == kSkippedMessage; }
+
     bool success = false;
     QString message{};
     QString filePath{};

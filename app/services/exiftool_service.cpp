@@ -93,34 +93,88 @@ QCoro::Task<bool> ExifToolService::isExifToolAvailable()
     }
 }
 
-QCoro::Task<QJsonObject> ExifToolService::readExifData(QString filePath)
+namespace {
+
+// Why a path cannot be read as a photograph before ExifTool is asked, or none. ExifTool
+// would read a folder's photos instead, and wait forever on a pipe.
+std::optional<QString> unreadable(const QFileInfo& file)
 {
+    if (!file.exists())
+        return QStringLiteral("no such file");
+    if (file.isDir())
+        return QStringLiteral("it is a folder");
+    if (!file.isFile())
+        return QStringLiteral("it is not a regular file");
+    if (!file.isReadable())
+        return QStringLiteral("it cannot be read (no permission)");
+    return std::nullopt;
+}
+
+// The first object of ExifTool's JSON output; throws when there is none.
+QJsonObject firstObject(const QByteArray& json)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        throw std::runtime_error(parseError.errorString().toStdString());
+    if (!document.isArray())
+        throw std::runtime_error("ExifTool's output is not a list");
+    const QJsonArray list = document.array();
+    if (list.isEmpty())
+        return QJsonObject();
+    if (!list.first().isObject())
+        throw std::runtime_error("ExifTool's output does not hold an object");
+    return list.first().toObject();
+}
+
+} // namespace
+
+QCoro::Task<ExifToolService::ExifRead> ExifToolService::readExif(QString filePath)
+{
+    // An absolute path can never be taken for an option, whatever the file is called.
+    const QFileInfo file(QFileInfo(filePath).absoluteFilePath());
+    if (const auto reason = unreadable(file))
+        co_return ExifRead{{}, reason};
     try {
-        // An absolute path can never be taken for an option, whatever the file is called.
-        const QStringList arguments{QStringLiteral("-j"), QFileInfo(filePath).absoluteFilePath()};
+        const QStringList arguments{QStringLiteral("-j"), file.absoluteFilePath()};
         const ProcessOutput output =
             co_await runProcess(m_locator.resolveExifToolPath(), arguments);
+        QJsonObject tags;
+        try {
+            tags = firstObject(output.standardOutput);
+        } catch (const std::exception&) {
+            if (output.succeeded())
+                throw;
+        }
+        // ExifTool ends with status 1 when the file has an error, and says which.
+        if (const QJsonValue error = tags.value(QStringLiteral("Error")); error.isString())
+            co_return ExifRead{{}, error.toString()};
         if (!output.succeeded()) {
             throw std::runtime_error(
                 (QStringLiteral("ExifTool执行失败: ") + QString::fromUtf8(output.standardError))
                     .toStdString());
         }
-        QJsonParseError parseError;
-        const QJsonDocument document = QJsonDocument::fromJson(output.standardOutput, &parseError);
-        if (parseError.error != QJsonParseError::NoError)
-            throw std::runtime_error(parseError.errorString().toStdString());
-        if (!document.isArray())
-            throw std::runtime_error("ExifTool's output is not a list");
-        const QJsonArray list = document.array();
-        if (list.isEmpty())
-            co_return QJsonObject();
-        if (!list.first().isObject())
-            throw std::runtime_error("ExifTool's output does not hold an object");
-        co_return list.first().toObject();
+        const QString mime = tags.value(QStringLiteral("MIMEType")).toString();
+        if (!mime.isEmpty() && !mime.startsWith(QStringLiteral("image/"))) {
+            co_return ExifRead{{},
+                               QStringLiteral("it is not an image (ExifTool reads it as %1)")
+                                   .arg(tags.value(QStringLiteral("FileType")).toString())};
+        }
+        co_return ExifRead{tags, std::nullopt};
     } catch (const std::exception& error) {
-        debugLog(QStringLiteral("读取EXIF数据失败: ") + errorText(error));
+        co_return ExifRead{{}, errorText(error)};
+    }
+}
+
+QCoro::Task<QJsonObject> ExifToolService::readExifData(QString filePath)
+{
+    auto reading = readExif(filePath);
+    const ExifRead read = co_await std::move(reading);
+    if (read.error) {
+        debugLog(QStringLiteral("读取EXIF数据失败: ") + *read.error);
         co_return QJsonObject();
     }
+    co_return read.tags;
 }
 
 std::optional<QString> ExifToolService::cameraMakeOf(const QJsonObject& exif)

@@ -31,8 +31,17 @@ public:
     // ExifTool starts and reports its version ("-ver" exits with 0).
     QCoro::Task<bool> isExifToolAvailable();
 
-    // The first object of ExifTool's JSON output for the file: tag name to value. Empty
-    // when nothing could be read (logged); never fails.
+    // What reading a photograph gave: its tags (the first object of ExifTool's JSON
+    // output: tag name to value), or why it could not be read (no such file, a folder,
+    // not a regular file, no permission, ExifTool's own error such as "File is empty", or
+    // not an image).
+    struct ExifRead {
+        QJsonObject tags;
+        std::optional<QString> error;
+    };
+    QCoro::Task<ExifRead> readExif(QString filePath);
+
+    // The tags of readExif; empty when nothing could be read (logged). Never fails.
     QCoro::Task<QJsonObject> readExifData(QString filePath);
 
     // The summary's values, none when the file lacks them.

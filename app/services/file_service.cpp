@@ -45,20 +45,29 @@ std::optional<FileModel> FileService::createFileModelBasic(const QString& path) 
 
 QCoro::Task<std::optional<FileModel>> FileService::createFileModel(QString path)
 {
+    auto reading = readFile(path);
+    co_return (co_await std::move(reading)).record;
+}
+
+QCoro::Task<FileService::FileRead> FileService::readFile(QString path)
+{
     try {
         const std::optional<FileModel> basic = createFileModelBasic(path);
+        auto reading = m_exifTool.readExif(path);
+        const ExifToolService::ExifRead exif = co_await std::move(reading);
         if (!basic)
-            co_return std::nullopt;
-        const QJsonObject exif = co_await m_exifTool.readExifData(path);
+            co_return FileRead{std::nullopt, exif.error.value_or(QStringLiteral("no such file"))};
+        if (exif.error)
+            debugLog(QStringLiteral("读取EXIF数据失败: ") + *exif.error);
         FileModel::Fields fields = basic->fields();
-        fields.exifMake = ExifToolService::cameraMakeOf(exif);
-        fields.exifModel = ExifToolService::cameraModelOf(exif);
-        fields.exifDateTime = ExifToolService::dateTimeOf(exif);
-        fields.exifLens = ExifToolService::lensOf(exif);
-        co_return FileModel(std::move(fields));
+        fields.exifMake = ExifToolService::cameraMakeOf(exif.tags);
+        fields.exifModel = ExifToolService::cameraModelOf(exif.tags);
+        fields.exifDateTime = ExifToolService::dateTimeOf(exif.tags);
+        fields.exifLens = ExifToolService::lensOf(exif.tags);
+        co_return FileRead{FileModel(std::move(fields)), exif.error};
     } catch (const std::exception& error) {
         debugLog(QStringLiteral("创建文件模型失败: ") + errorText(error));
-        co_return std::nullopt;
+        co_return FileRead{std::nullopt, errorText(error)};
     }
 }
 

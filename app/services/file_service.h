@@ -44,6 +44,14 @@ public:
     // when no file exists there or anything fails.
     QCoro::Task<std::optional<FileModel>> createFileModel(QString path);
 
+    // The record with file facts and the EXIF summary, or why the file cannot be read as
+    // a photograph (see ExifToolService::readExif).
+    struct FileRead {
+        std::optional<FileModel> record;
+        std::optional<QString> error;
+    };
+    QCoro::Task<FileRead> readFile(QString path);
+
     // Runs the whole pipeline over its own copy of `files`, planned by planRun and carried
     // out by a ProcessingRun. Completes with one result per file: first those rejected in
     // planning, in input order, then the others in the order they finished, then those a

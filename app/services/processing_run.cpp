@@ -14,7 +14,6 @@
 namespace velto {
 namespace {
 
-const QString kSkipped = QStringLiteral("已跳过");
 const QString kCancelledReason = QStringLiteral("the run was cancelled");
 
 // Awaits every task, then rethrows the first failure among them.
@@ -312,7 +311,7 @@ void ProcessingRun::finishUnfinished()
             job.state = Job::State::skipped;
             removeLeftovers(job);
             m_results << ProcessResult{.success = false,
-                                       .message = kSkipped,
+                                       .message = ProcessResult::kSkippedMessage,
                                        .filePath = job.planned.file.path(),
                                        .reason = kCancelledReason};
             m_callbacks.onFileProgress(job.planned.file,

@@ -1,5 +1,8 @@
 #include "support/dng_writer.h"
+#include "support/exiftool_fixture.h"
+#include "support/file_contents.h"
 #include "support/printers.h"
+#include "support/process_check.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -10,6 +13,10 @@
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <signal.h>
+#include <sys/stat.h>
 
 namespace velto {
 namespace {
@@ -30,9 +37,9 @@ protected:
 
     QString path(const QString& relative) const { return m_dir.filePath(relative); }
 
-    CliRun cli(const QStringList& arguments, const QHash<QString, QString>& variables = {}) const
+    // The environment of a run: the test's own settings, HOME and tools, plus `variables`.
+    QProcessEnvironment environmentFor(const QHash<QString, QString>& variables) const
     {
-        QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", path("config"));
         environment.insert("HOME", path("home"));
@@ -40,7 +47,13 @@ protected:
         environment.remove("EXIFTOOL_PATH");
         for (auto it = variables.cbegin(); it != variables.cend(); ++it)
             environment.insert(it.key(), it.value());
-        process.setProcessEnvironment(environment);
+        return environment;
+    }
+
+    CliRun cli(const QStringList& arguments, const QHash<QString, QString>& variables = {}) const
+    {
+        QProcess process;
+        process.setProcessEnvironment(environmentFor(variables));
         process.start(VELTO_CLI_PATH, arguments);
         process.waitForFinished(-1);
         return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
@@ -101,8 +114,11 @@ TEST_F(VeltoCliTest, ProcessWritesTaggedOutputsAndReportsEachFile)
     EXPECT_TRUE(run.out.contains("2 files: 2 succeeded, 0 failed, 0 skipped"))
         << run.out.toStdString();
     EXPECT_TRUE(run.err.contains("IMG_1.dng: done 100%")) << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains("output: " + path("photos/IMG_2_modified.dng")))
-        << run.out.toStdString();
+    // One line per file in the order given: status, then where the output went.
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << run.out.toStdString();
+    EXPECT_EQ(lines.at(0), "done     " + first + " -> " + path("photos/IMG_1_modified.dng"));
+    EXPECT_EQ(lines.at(1), "done     " + second + " -> " + path("photos/IMG_2_modified.dng"));
 
     const CliRun read = cli(
         {"read", "--json", path("photos/IMG_1_modified.dng"), path("photos/IMG_2_modified.dng")});
@@ -140,10 +156,12 @@ TEST_F(VeltoCliTest, EachFileSaysWhereItWentOrWhyItFailedAndOthersAreSkipped)
         results.insert(QFileInfo(result["file"].toString()).fileName(), result.toObject());
     EXPECT_EQ(results.value("IMG_7.dng"),
               (QJsonObject{{"file", photo},
+                           {"status", "done"},
                            {"success", true},
                            {"message", "处理完成"},
                            {"outputPath", path("out/IMG_7_modified.dng")}}));
     EXPECT_EQ(results.value("fake.dng")["message"].toString(), "EXIF写入失败");
+    EXPECT_EQ(results.value("fake.dng")["status"].toString(), "failed");
     EXPECT_TRUE(results.value("fake.dng")["reason"].toString().contains(
         "Error: Not a valid DNG (looks more like a TXT)"))
         << results.value("fake.dng")["reason"].toString().toStdString();
@@ -157,6 +175,89 @@ TEST_F(VeltoCliTest, EachFileSaysWhereItWentOrWhyItFailedAndOthersAreSkipped)
     const QByteArray stored = settings.readAll();
     EXPECT_TRUE(stored.contains("exifToolPath"));
     EXPECT_FALSE(stored.contains("output_"));
+}
+
+TEST_F(VeltoCliTest, ReadSaysWhyAFileCannotBeRead)
+{
+    const QString good = dng("r/IMG_1.dng");
+    QFile(path("r/empty.dng")).open(QIODevice::WriteOnly);
+    QFile text(path("r/notes.CR3"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("just some words\n");
+    text.close();
+    ASSERT_EQ(::mkfifo(path("r/pipe.dng").toUtf8().constData(), 0600), 0);
+    QDir().mkpath(path("r/folder.dng"));
+    const QStringList files{good,
+                            path("r/empty.dng"),
+                            path("r/notes.CR3"),
+                            path("r/pipe.dng"),
+                            path("r/folder.dng"),
+                            path("r/gone.dng")};
+    const CliRun run = cli(QStringList{"read", "--json"} + files);
+    EXPECT_EQ(run.exitCode, 1);
+    const QJsonArray read = run.json().array();
+    ASSERT_EQ(read.size(), files.size()) << run.out.toStdString();
+    EXPECT_EQ(read.at(0)["model"].toString(), "Canon EOS R5");
+    const QStringList errors{"",
+                             "File is empty",
+                             "it is not an image (ExifTool reads it as TXT)",
+                             "it is not a regular file",
+                             "it is a folder",
+                             "no such file"};
+    for (int i = 0; i < files.size(); ++i)
+        EXPECT_EQ(read.at(i)["error"].toString(), errors.at(i)) << files.at(i).toStdString();
+    EXPECT_TRUE(run.err.contains(path("r/empty.dng") + ": File is empty"));
+}
+
+TEST_F(VeltoCliTest, AnInterruptStopsTheRunInOrderAndStillReports)
+{
+    const QString converter = path("hanging-converter");
+    QFile script(converter);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/bash\n" + testing::kHangingConverterScript);
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        const QString folder = path(QString("sig%1").arg(signal));
+        QStringList photos{dng(QString("sig%1/IMG_1.dng").arg(signal))};
+        for (const char* name : {"IMG_2.CR3", "IMG_3.NEF"}) {
+            QFile raw(folder + "/" + name);
+            ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
+            raw.write("raw");
+            photos << raw.fileName();
+        }
+        QList<QByteArray> sources;
+        for (const QString& photo : photos)
+            sources << testing::fileDigest(photo);
+        const QString pids = folder + ".pids";
+        const QString converterLog = folder + ".log";
+
+        QProcess process;
+        process.setProcessEnvironment(environmentFor({{"DNG_CONVERTER_PATH", converter},
+                                                      {"PID_LOG", pids},
+                                                      {"CONVERTER_LOG", converterLog}}));
+        process.start(VELTO_CLI_PATH,
+                      QStringList{"process", "--camera", "Sony α1", "--jobs", "1"} + photos);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(converterLog).size() > 0; }, 20000));
+        ::kill(pid_t(process.processId()), signal);
+        ASSERT_TRUE(process.waitForFinished(20000));
+
+        EXPECT_EQ(process.exitCode(), 128 + signal);
+        const QString out = QString::fromUtf8(process.readAllStandardOutput());
+        EXPECT_TRUE(out.contains("skipped  " + photos.at(1) + ": the run was cancelled"))
+            << out.toStdString();
+        EXPECT_TRUE(out.contains("3 files: 0 succeeded, 0 failed, 3 skipped (cancelled)"))
+            << out.toStdString();
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                         QDir::Name),
+                  QStringList({"IMG_1.dng", "IMG_2.CR3", "IMG_3.NEF"}))
+            << "no temporary file or working folder";
+        EXPECT_TRUE(testing::allGone(testing::announcedProcesses(pids)));
+        for (int i = 0; i < photos.size(); ++i)
+            EXPECT_EQ(testing::fileDigest(photos.at(i)), sources.at(i));
+    }
 }
 
 TEST_F(VeltoCliTest, UsageErrorsExitWithTwoAndSayWhy)

@@ -6,12 +6,10 @@
 #include "support/file_contents.h"
 #include "support/pipeline_fixture.h"
 #include "support/printers.h"
+#include "support/process_check.h"
 
 #include <gtest/gtest.h>
-#include <QTest>
 #include <QTimer>
-
-#include <signal.h>
 
 namespace velto {
 namespace {
@@ -67,19 +65,6 @@ case "$4" in
 esac
 )";
 
-// Whether a process still runs (a zombie that nobody reaped counts as gone).
-bool isAlive(qint64 pid)
-{
-    if (::kill(pid_t(pid), 0) != 0)
-        return false;
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray fields = stat.readAll();
-    const qsizetype state = fields.lastIndexOf(')') + 2;
-    return state < fields.size() && fields.at(state) != 'Z';
-}
-
 class PipelineFaultTest : public testing::PipelineFixture {
 protected:
     void SetUp() override
@@ -119,20 +104,12 @@ protected:
         watch->start(10);
     }
 
-    // No process this test's tools announced is still running, once the system has had a
-    // moment to end those the run killed.
+    // No process this test's tools announced is still running.
     void expectNoProcessLeft() const
     {
-        QList<qint64> pids;
-        for (const QString& line : testing::fileLines(path("pids.log"))) {
-            for (const QString& pid : line.split(' '))
-                pids << pid.toLongLong();
-        }
+        const QList<qint64> pids = testing::announcedProcesses(path("pids.log"));
         EXPECT_FALSE(pids.isEmpty());
-        const auto noneAlive = [&] {
-            return std::none_of(pids.begin(), pids.end(), isAlive);
-        };
-        EXPECT_TRUE(QTest::qWaitFor(noneAlive, 5000)) << ::testing::PrintToString(pids);
+        EXPECT_TRUE(testing::allGone(pids)) << ::testing::PrintToString(pids);
     }
 
     int successes(const QList<ProcessResult>& results) const
