@@ -134,7 +134,7 @@ QCoro::Task<ExifToolService::ExifRead> ExifToolService::readExif(QString filePat
     // An absolute path can never be taken for an option, whatever the file is called.
     const QFileInfo file(QFileInfo(filePath).absoluteFilePath());
     if (const auto reason = unreadable(file))
-        co_return ExifRead{{}, reason};
+        co_return ExifRead{.error = reason};
     try {
         const QStringList arguments{QStringLiteral("-j"), file.absoluteFilePath()};
         const ProcessOutput output =
@@ -147,8 +147,12 @@ QCoro::Task<ExifToolService::ExifRead> ExifToolService::readExif(QString filePat
                 throw;
         }
         // ExifTool ends with status 1 when the file has an error, and says which.
-        if (const QJsonValue error = tags.value(QStringLiteral("Error")); error.isString())
-            co_return ExifRead{{}, error.toString()};
+        if (const QJsonValue error = tags.value(QStringLiteral("Error")); error.isString()) {
+            ExifRead read{.error = error.toString()};
+            if (!output.succeeded())
+                read.toolFailure = QString::fromUtf8(output.standardError.trimmed());
+            co_return read;
+        }
         if (!output.succeeded()) {
             throw std::runtime_error(
                 (QStringLiteral("ExifTool执行失败: ") + QString::fromUtf8(output.standardError))
@@ -156,13 +160,13 @@ QCoro::Task<ExifToolService::ExifRead> ExifToolService::readExif(QString filePat
         }
         const QString mime = tags.value(QStringLiteral("MIMEType")).toString();
         if (!mime.isEmpty() && !mime.startsWith(QStringLiteral("image/"))) {
-            co_return ExifRead{{},
-                               QStringLiteral("it is not an image (ExifTool reads it as %1)")
-                                   .arg(tags.value(QStringLiteral("FileType")).toString())};
+            co_return ExifRead{.error =
+                                   QStringLiteral("it is not an image (ExifTool reads it as %1)")
+                                       .arg(tags.value(QStringLiteral("FileType")).toString())};
         }
-        co_return ExifRead{tags, std::nullopt};
+        co_return ExifRead{.tags = tags};
     } catch (const std::exception& error) {
-        co_return ExifRead{{}, errorText(error)};
+        co_return ExifRead{.error = errorText(error)};
     }
 }
 
@@ -170,11 +174,16 @@ QCoro::Task<QJsonObject> ExifToolService::readExifData(QString filePath)
 {
     auto reading = readExif(filePath);
     const ExifRead read = co_await std::move(reading);
-    if (read.error) {
-        debugLog(QStringLiteral("读取EXIF数据失败: ") + *read.error);
-        co_return QJsonObject();
-    }
-    co_return read.tags;
+    read.logFailure();
+    co_return read.error ? QJsonObject() : read.tags;
+}
+
+void ExifToolService::ExifRead::logFailure() const
+{
+    if (!error)
+        return;
+    debugLog(QStringLiteral("读取EXIF数据失败: ") +
+             (toolFailure ? QStringLiteral("ExifTool执行失败: ") + *toolFailure : *error));
 }
 
 std::optional<QString> ExifToolService::cameraMakeOf(const QJsonObject& exif)

@@ -36,8 +36,13 @@ public:
     // not a regular file, no permission, ExifTool's own error such as "File is empty", or
     // not an image).
     struct ExifRead {
-        QJsonObject tags;
-        std::optional<QString> error;
+        QJsonObject tags{};
+        std::optional<QString> error{};
+        // ExifTool's standard error when it ended with a failure status.
+        std::optional<QString> toolFailure{};
+
+        // Writes the debug log's line for a read that failed; nothing for one that worked.
+        void logFailure() const;
     };
     QCoro::Task<ExifRead> readExif(QString filePath);
 

@@ -57,8 +57,7 @@ QCoro::Task<FileService::FileRead> FileService::readFile(QString path)
         const ExifToolService::ExifRead exif = co_await std::move(reading);
         if (!basic)
             co_return FileRead{std::nullopt, exif.error.value_or(QStringLiteral("no such file"))};
-        if (exif.error)
-            debugLog(QStringLiteral("读取EXIF数据失败: ") + *exif.error);
+        exif.logFailure();
         FileModel::Fields fields = basic->fields();
         fields.exifMake = ExifToolService::cameraMakeOf(exif.tags);
         fields.exifModel = ExifToolService::cameraModelOf(exif.tags);

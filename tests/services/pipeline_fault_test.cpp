@@ -92,16 +92,20 @@ protected:
         return sums;
     }
 
-    // Cancels `cancellation` as soon as `file` holds `text`.
-    void cancelWhen(const QString& file, const QByteArray& text, RunCancellation& cancellation)
+    // Runs `files` with one worker of each kind and cancels the run as soon as the log
+    // `file` holds `text`.
+    QList<ProcessResult> runCancelledWhen(const QString& file, const QByteArray& text,
+                                          const QList<FileModel>& files)
     {
-        auto* watch = new QTimer(&cancellation);
-        QObject::connect(watch, &QTimer::timeout, &cancellation, [this, file, text, &cancellation] {
+        RunCancellation cancellation;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [this, file, text, &cancellation] {
             QFile log(path(file));
             if (log.open(QIODevice::ReadOnly) && log.readAll().contains(text))
                 cancellation.cancel();
         });
-        watch->start(10);
+        watch.start(10);
+        return run(files, "Nikon", "Z8", 1, &cancellation);
     }
 
     // No process this test's tools announced is still running.
@@ -169,9 +173,7 @@ TEST_F(PipelineFaultTest, CancellingDuringConversionLeavesNothingAndSkipsTheRest
     const QList<FileModel> files{dng("c/IMG_1.dng"), raw("c/IMG_2.CR3"), raw("c/IMG_3.NEF"),
                                  dng("c/IMG_4.dng")};
     const QList<QByteArray> sources = digests(files);
-    RunCancellation cancellation;
-    cancelWhen("converter.log", "hanging", cancellation);
-    const QList<ProcessResult> results = run(files, "Nikon", "Z8", 1, &cancellation);
+    const QList<ProcessResult> results = runCancelledWhen("converter.log", "hanging", files);
 
     ASSERT_EQ(results.size(), 4);
     QStringList skipped;
@@ -196,9 +198,7 @@ TEST_F(PipelineFaultTest, CancellingDuringWritingEndsExifToolAndLeavesNothing)
     m_environment.set("STALL_ON", "IMG_3");
     const QList<FileModel> files = photos("w", 6);
     const QList<QByteArray> sources = digests(files);
-    RunCancellation cancellation;
-    cancelWhen("exiftool.log", "stalled", cancellation);
-    const QList<ProcessResult> results = run(files, "Canon", "EOS R5", 1, &cancellation);
+    const QList<ProcessResult> results = runCancelledWhen("exiftool.log", "stalled", files);
 
     ASSERT_EQ(results.size(), 6);
     QStringList outcome;
