@@ -76,6 +76,41 @@ public:
     virtual QString promoFrameKitName() const = 0;
     virtual QString promoTrailLogName() const = 0;
     virtual QString dngInstallExplanation() const = 0;
+
+    // The file table: header, columns, cells and control bar.
+    virtual QString loadingProgress(int loaded, int total) const = 0;
+    virtual QString clearSelected() const = 0;
+    virtual QString addMoreFiles() const = 0;
+    virtual QString columnIndex() const = 0;
+    virtual QString columnFileName() const = 0;
+    virtual QString columnSize() const = 0;
+    virtual QString columnDevice() const = 0;
+    virtual QString columnCapturedAt() const = 0;
+    virtual QString columnCameraModel() const = 0;
+    virtual QString columnActions() const = 0;
+    virtual QString loading() const = 0;
+    virtual QString selectModel() const = 0;
+    virtual QString fileNameCopied() const = 0;
+    virtual QString deviceInfoCopied() const = 0;
+    virtual QString captureTimeCopied() const = 0;
+    virtual QString applyToAllFiles() const = 0;
+    virtual QString outputLocation() const = 0;
+    virtual QString readingOutputSettings() const = 0;
+    virtual QString outputDirectoryCopied() const = 0;
+    virtual QString processingSpeed() const = 0;
+    virtual QString concurrencyHint() const = 0;
+    virtual QString processingButton() const = 0;
+    virtual QString readingFilesButton() const = 0;
+    virtual QString startConversion() const = 0;
+    virtual QString stopProcessing() const = 0;
+    virtual QString statusConverting() const = 0;
+    virtual QString statusWriting() const = 0;
+    virtual QString statusDone() const = 0;
+    virtual QString statusFailed() const = 0;
+    virtual QString statusSkipped() const = 0;
+    virtual QString statusQueued() const = 0;
+    virtual QString copyText() const = 0;
+    virtual QString removeFile() const = 0;
 };
 
 class UnsupportedLocaleError : public std::runtime_error {

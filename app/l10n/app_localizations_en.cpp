@@ -223,4 +223,170 @@ QString AppLocalizationsEn::dngInstallExplanation() const
                           "options or specify the path in Settings.");
 }
 
+QString AppLocalizationsEn::loadingProgress(int loaded, int total) const
+{
+    return QStringLiteral("Loading… %1/%2").arg(loaded).arg(total);
+}
+
+QString AppLocalizationsEn::clearSelected() const
+{
+    return QStringLiteral("Clear selected");
+}
+
+QString AppLocalizationsEn::addMoreFiles() const
+{
+    return QStringLiteral("Add more files");
+}
+
+QString AppLocalizationsEn::columnIndex() const
+{
+    return QStringLiteral("Index");
+}
+
+QString AppLocalizationsEn::columnFileName() const
+{
+    return QStringLiteral("File Name");
+}
+
+QString AppLocalizationsEn::columnSize() const
+{
+    return QStringLiteral("Size");
+}
+
+QString AppLocalizationsEn::columnDevice() const
+{
+    return QStringLiteral("Device");
+}
+
+QString AppLocalizationsEn::columnCapturedAt() const
+{
+    return QStringLiteral("Captured At");
+}
+
+QString AppLocalizationsEn::columnCameraModel() const
+{
+    return QStringLiteral("Camera Model");
+}
+
+QString AppLocalizationsEn::columnActions() const
+{
+    return QStringLiteral("Actions");
+}
+
+QString AppLocalizationsEn::loading() const
+{
+    return QStringLiteral("Loading…");
+}
+
+QString AppLocalizationsEn::selectModel() const
+{
+    return QStringLiteral("Select Model");
+}
+
+QString AppLocalizationsEn::fileNameCopied() const
+{
+    return QStringLiteral("File name copied to clipboard");
+}
+
+QString AppLocalizationsEn::deviceInfoCopied() const
+{
+    return QStringLiteral("Device info copied to clipboard");
+}
+
+QString AppLocalizationsEn::captureTimeCopied() const
+{
+    return QStringLiteral("Capture time copied to clipboard");
+}
+
+QString AppLocalizationsEn::applyToAllFiles() const
+{
+    return QStringLiteral("Apply to all files");
+}
+
+QString AppLocalizationsEn::outputLocation() const
+{
+    return QStringLiteral("Output Location");
+}
+
+QString AppLocalizationsEn::readingOutputSettings() const
+{
+    return QStringLiteral("Reading output directory settings…");
+}
+
+QString AppLocalizationsEn::outputDirectoryCopied() const
+{
+    return QStringLiteral("Output directory copied to clipboard");
+}
+
+QString AppLocalizationsEn::processingSpeed() const
+{
+    return QStringLiteral("Processing speed");
+}
+
+QString AppLocalizationsEn::concurrencyHint() const
+{
+    return QStringLiteral(
+        "Select a concurrency level based on performance. Higher values use more CPU/memory.");
+}
+
+QString AppLocalizationsEn::processingButton() const
+{
+    return QStringLiteral("Processing…");
+}
+
+QString AppLocalizationsEn::readingFilesButton() const
+{
+    return QStringLiteral("Reading files…");
+}
+
+QString AppLocalizationsEn::startConversion() const
+{
+    return QStringLiteral("Start conversion");
+}
+
+QString AppLocalizationsEn::stopProcessing() const
+{
+    return QStringLiteral("Stop");
+}
+
+QString AppLocalizationsEn::statusConverting() const
+{
+    return QStringLiteral("Converting");
+}
+
+QString AppLocalizationsEn::statusWriting() const
+{
+    return QStringLiteral("Writing");
+}
+
+QString AppLocalizationsEn::statusDone() const
+{
+    return QStringLiteral("Done");
+}
+
+QString AppLocalizationsEn::statusFailed() const
+{
+    return QStringLiteral("Failed");
+}
+
+QString AppLocalizationsEn::statusSkipped() const
+{
+    return QStringLiteral("Skipped");
+}
+
+QString AppLocalizationsEn::statusQueued() const
+{
+    return QStringLiteral("Queued");
+}
+
+QString AppLocalizationsEn::copyText() const
+{
+    return QStringLiteral("Copy");
+}
+
+QString AppLocalizationsEn::removeFile() const
+{
+    return QStringLiteral("Remove");
+}
+
 } // namespace velto

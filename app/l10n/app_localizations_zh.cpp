@@ -222,6 +222,171 @@ QString AppLocalizationsZh::dngInstallExplanation() const
         "Converter”获取安装方式，或在设置中指定安装路径。");
 }
 
+QString AppLocalizationsZh::loadingProgress(int loaded, int total) const
+{
+    return QStringLiteral("读取中… %1/%2").arg(loaded).arg(total);
+}
+
+QString AppLocalizationsZh::clearSelected() const
+{
+    return QStringLiteral("清空已选");
+}
+
+QString AppLocalizationsZh::addMoreFiles() const
+{
+    return QStringLiteral("添加更多文件");
+}
+
+QString AppLocalizationsZh::columnIndex() const
+{
+    return QStringLiteral("序号");
+}
+
+QString AppLocalizationsZh::columnFileName() const
+{
+    return QStringLiteral("文件名");
+}
+
+QString AppLocalizationsZh::columnSize() const
+{
+    return QStringLiteral("大小");
+}
+
+QString AppLocalizationsZh::columnDevice() const
+{
+    return QStringLiteral("设备");
+}
+
+QString AppLocalizationsZh::columnCapturedAt() const
+{
+    return QStringLiteral("拍摄时间");
+}
+
+QString AppLocalizationsZh::columnCameraModel() const
+{
+    return QStringLiteral("相机型号");
+}
+
+QString AppLocalizationsZh::columnActions() const
+{
+    return QStringLiteral("操作");
+}
+
+QString AppLocalizationsZh::loading() const
+{
+    return QStringLiteral("读取中…");
+}
+
+QString AppLocalizationsZh::selectModel() const
+{
+    return QStringLiteral("选择型号");
+}
+
+QString AppLocalizationsZh::fileNameCopied() const
+{
+    return QStringLiteral("文件名已复制到剪贴板");
+}
+
+QString AppLocalizationsZh::deviceInfoCopied() const
+{
+    return QStringLiteral("设备信息已复制到剪贴板");
+}
+
+QString AppLocalizationsZh::captureTimeCopied() const
+{
+    return QStringLiteral("拍摄时间已复制到剪贴板");
+}
+
+QString AppLocalizationsZh::applyToAllFiles() const
+{
+    return QStringLiteral("应用到所有文件");
+}
+
+QString AppLocalizationsZh::outputLocation() const
+{
+    return QStringLiteral("输出位置");
+}
+
+QString AppLocalizationsZh::readingOutputSettings() const
+{
+    return QStringLiteral("读取输出目录设置中…");
+}
+
+QString AppLocalizationsZh::outputDirectoryCopied() const
+{
+    return QStringLiteral("输出目录已复制到剪贴板");
+}
+
+QString AppLocalizationsZh::processingSpeed() const
+{
+    return QStringLiteral("处理速度");
+}
+
+QString AppLocalizationsZh::concurrencyHint() const
+{
+    return QStringLiteral("请按性能选择并发数，数值越大占用更多 CPU/内存。");
+}
+
+QString AppLocalizationsZh::processingButton() const
+{
+    return QStringLiteral("处理中…");
+}
+
+QString AppLocalizationsZh::readingFilesButton() const
+{
+    return QStringLiteral("读取文件中…");
+}
+
+QString AppLocalizationsZh::startConversion() const
+{
+    return QStringLiteral("开始转换");
+}
+
+QString AppLocalizationsZh::stopProcessing() const
+{
+    return QStringLiteral("停止");
+}
+
+QString AppLocalizationsZh::statusConverting() const
+{
+    return QStringLiteral("转换中");
+}
+
+QString AppLocalizationsZh::statusWriting() const
+{
+    return QStringLiteral("写入中");
+}
+
+QString AppLocalizationsZh::statusDone() const
+{
+    return QStringLiteral("完成");
+}
+
+QString AppLocalizationsZh::statusFailed() const
+{
+    return QStringLiteral("失败");
+}
+
+QString AppLocalizationsZh::statusSkipped() const
+{
+    return QStringLiteral("已跳过");
+}
+
+QString AppLocalizationsZh::statusQueued() const
+{
+    return QStringLiteral("排队中");
+}
+
+QString AppLocalizationsZh::copyText() const
+{
+    return QStringLiteral("复制");
+}
+
+QString AppLocalizationsZh::removeFile() const
+{
+    return QStringLiteral("移除");
+}
+
 QString AppLocalizationsZhHant::appTitle() const
 {
     return QStringLiteral("EXIF編輯器");
@@ -441,6 +606,171 @@ QString AppLocalizationsZhHant::dngInstallExplanation() const
     return QStringLiteral(
         "請安裝或選擇 Adobe DNG Converter 的路徑，以便處理非 DNG 檔。您可以點擊「下載 DNG "
         "Converter」取得安裝方式，或在設定中指定安裝路徑。");
+}
+
+QString AppLocalizationsZhHant::loadingProgress(int loaded, int total) const
+{
+    return QStringLiteral("讀取中… %1/%2").arg(loaded).arg(total);
+}
+
+QString AppLocalizationsZhHant::clearSelected() const
+{
+    return QStringLiteral("清空已選");
+}
+
+QString AppLocalizationsZhHant::addMoreFiles() const
+{
+    return QStringLiteral("新增更多檔案");
+}
+
+QString AppLocalizationsZhHant::columnIndex() const
+{
+    return QStringLiteral("序號");
+}
+
+QString AppLocalizationsZhHant::columnFileName() const
+{
+    return QStringLiteral("檔名");
+}
+
+QString AppLocalizationsZhHant::columnSize() const
+{
+    return QStringLiteral("大小");
+}
+
+QString AppLocalizationsZhHant::columnDevice() const
+{
+    return QStringLiteral("設備");
+}
+
+QString AppLocalizationsZhHant::columnCapturedAt() const
+{
+    return QStringLiteral("拍攝時間");
+}
+
+QString AppLocalizationsZhHant::columnCameraModel() const
+{
+    return QStringLiteral("相機型號");
+}
+
+QString AppLocalizationsZhHant::columnActions() const
+{
+    return QStringLiteral("操作");
+}
+
+QString AppLocalizationsZhHant::loading() const
+{
+    return QStringLiteral("讀取中…");
+}
+
+QString AppLocalizationsZhHant::selectModel() const
+{
+    return QStringLiteral("選擇型號");
+}
+
+QString AppLocalizationsZhHant::fileNameCopied() const
+{
+    return QStringLiteral("檔名已複製到剪貼簿");
+}
+
+QString AppLocalizationsZhHant::deviceInfoCopied() const
+{
+    return QStringLiteral("設備資訊已複製到剪貼簿");
+}
+
+QString AppLocalizationsZhHant::captureTimeCopied() const
+{
+    return QStringLiteral("拍攝時間已複製到剪貼簿");
+}
+
+QString AppLocalizationsZhHant::applyToAllFiles() const
+{
+    return QStringLiteral("應用到所有檔案");
+}
+
+QString AppLocalizationsZhHant::outputLocation() const
+{
+    return QStringLiteral("輸出位置");
+}
+
+QString AppLocalizationsZhHant::readingOutputSettings() const
+{
+    return QStringLiteral("讀取輸出目錄設定中…");
+}
+
+QString AppLocalizationsZhHant::outputDirectoryCopied() const
+{
+    return QStringLiteral("輸出目錄已複製到剪貼簿");
+}
+
+QString AppLocalizationsZhHant::processingSpeed() const
+{
+    return QStringLiteral("處理速度");
+}
+
+QString AppLocalizationsZhHant::concurrencyHint() const
+{
+    return QStringLiteral("請依效能選擇並發數，數值越大會占用更多 CPU/記憶體。");
+}
+
+QString AppLocalizationsZhHant::processingButton() const
+{
+    return QStringLiteral("處理中…");
+}
+
+QString AppLocalizationsZhHant::readingFilesButton() const
+{
+    return QStringLiteral("讀取檔案中…");
+}
+
+QString AppLocalizationsZhHant::startConversion() const
+{
+    return QStringLiteral("開始轉換");
+}
+
+QString AppLocalizationsZhHant::stopProcessing() const
+{
+    return QStringLiteral("停止");
+}
+
+QString AppLocalizationsZhHant::statusConverting() const
+{
+    return QStringLiteral("轉換中");
+}
+
+QString AppLocalizationsZhHant::statusWriting() const
+{
+    return QStringLiteral("寫入中");
+}
+
+QString AppLocalizationsZhHant::statusDone() const
+{
+    return QStringLiteral("完成");
+}
+
+QString AppLocalizationsZhHant::statusFailed() const
+{
+    return QStringLiteral("失敗");
+}
+
+QString AppLocalizationsZhHant::statusSkipped() const
+{
+    return QStringLiteral("已跳過");
+}
+
+QString AppLocalizationsZhHant::statusQueued() const
+{
+    return QStringLiteral("排隊中");
+}
+
+QString AppLocalizationsZhHant::copyText() const
+{
+    return QStringLiteral("複製");
+}
+
+QString AppLocalizationsZhHant::removeFile() const
+{
+    return QStringLiteral("移除");
 }
 
 } // namespace velto

@@ -51,6 +51,40 @@ public:
     QString promoFrameKitName() const override;
     QString promoTrailLogName() const override;
     QString dngInstallExplanation() const override;
+
+    QString loadingProgress(int loaded, int total) const override;
+    QString clearSelected() const override;
+    QString addMoreFiles() const override;
+    QString columnIndex() const override;
+    QString columnFileName() const override;
+    QString columnSize() const override;
+    QString columnDevice() const override;
+    QString columnCapturedAt() const override;
+    QString columnCameraModel() const override;
+    QString columnActions() const override;
+    QString loading() const override;
+    QString selectModel() const override;
+    QString fileNameCopied() const override;
+    QString deviceInfoCopied() const override;
+    QString captureTimeCopied() const override;
+    QString applyToAllFiles() const override;
+    QString outputLocation() const override;
+    QString readingOutputSettings() const override;
+    QString outputDirectoryCopied() const override;
+    QString processingSpeed() const override;
+    QString concurrencyHint() const override;
+    QString processingButton() const override;
+    QString readingFilesButton() const override;
+    QString startConversion() const override;
+    QString stopProcessing() const override;
+    QString statusConverting() const override;
+    QString statusWriting() const override;
+    QString statusDone() const override;
+    QString statusFailed() const override;
+    QString statusSkipped() const override;
+    QString statusQueued() const override;
+    QString copyText() const override;
+    QString removeFile() const override;
 };
 
 // Derives from the Simplified set, as Traditional Chinese is a variant of Chinese, but
@@ -102,6 +136,40 @@ public:
     QString promoFrameKitName() const override;
     QString promoTrailLogName() const override;
     QString dngInstallExplanation() const override;
+
+    QString loadingProgress(int loaded, int total) const override;
+    QString clearSelected() const override;
+    QString addMoreFiles() const override;
+    QString columnIndex() const override;
+    QString columnFileName() const override;
+    QString columnSize() const override;
+    QString columnDevice() const override;
+    QString columnCapturedAt() const override;
+    QString columnCameraModel() const override;
+    QString columnActions() const override;
+    QString loading() const override;
+    QString selectModel() const override;
+    QString fileNameCopied() const override;
+    QString deviceInfoCopied() const override;
+    QString captureTimeCopied() const override;
+    QString applyToAllFiles() const override;
+    QString outputLocation() const override;
+    QString readingOutputSettings() const override;
+    QString outputDirectoryCopied() const override;
+    QString processingSpeed() const override;
+    QString concurrencyHint() const override;
+    QString processingButton() const override;
+    QString readingFilesButton() const override;
+    QString startConversion() const override;
+    QString stopProcessing() const override;
+    QString statusConverting() const override;
+    QString statusWriting() const override;
+    QString statusDone() const override;
+    QString statusFailed() const override;
+    QString statusSkipped() const override;
+    QString statusQueued() const override;
+    QString copyText() const override;
+    QString removeFile() const override;
 };
 
 } // namespace velto

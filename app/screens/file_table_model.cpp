@@ -3,11 +3,14 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace velto {
 
-FileTableModel::FileTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+FileTableModel::FileTableModel(Localizations localizations, QObject* parent)
+    : QAbstractTableModel(parent), m_localizations(std::move(localizations))
+{}
 
 int FileTableModel::rowCount(const QModelIndex& parent) const
 {
@@ -21,30 +24,137 @@ int FileTableModel::columnCount(const QModelIndex& parent) const
 
 QVariant FileTableModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_files.size() || role != Qt::DisplayRole)
+    if (!index.isValid() || index.row() >= m_files.size())
         return {};
     const FileModel& file = m_files.at(index.row());
-    switch (Column(index.column())) {
+    const auto column = Column(index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+        return cellText(file, index.row(), column);
+    case Qt::AccessibleTextRole:
+        // The delete button has no text of its own.
+        if (column == actionsColumn && !m_isProcessing)
+            return m_localizations().removeFile();
+        return cellText(file, index.row(), column);
+    case Qt::ToolTipRole:
+        if (column == nameColumn)
+            return file.name() + u'\n' + file.path();
+        if (column == deviceColumn || column == cameraColumn)
+            return cellText(file, index.row(), column);
+        return {};
+    case copyTextRole: {
+        QString text;
+        if (column == nameColumn)
+            text = file.name();
+        else if (column == deviceColumn)
+            text = deviceText(file);
+        else if (column == capturedColumn)
+            text = file.exifDateTime().value_or(QString());
+        return text.isEmpty() ? QVariant() : QVariant(text);
+    }
+    case Qt::TextAlignmentRole:
+        if (column == indexColumn)
+            return int(Qt::AlignCenter);
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+QString FileTableModel::cellText(const FileModel& file, int row, Column column) const
+{
+    const AppLocalizations& l10n = m_localizations();
+    const QString none = QStringLiteral("—");
+    switch (column) {
     case indexColumn:
-        return index.row() + 1;
+        return QString::number(row + 1);
     case nameColumn:
         return file.name();
     case sizeColumn:
         return file.formattedSize();
-    case deviceColumn:
-        return deviceText(file);
+    case deviceColumn: {
+        if (isExifUnread(file))
+            return l10n.loading();
+        const QString device = deviceText(file);
+        return device.isEmpty() ? none : device;
+    }
     case capturedColumn:
-        return file.exifDateTime().value_or(QString());
-    case cameraColumn:
-        return cameraText(file);
+        if (isExifUnread(file))
+            return l10n.loading();
+        return file.exifDateTime().value_or(QString()).isEmpty() ? none : *file.exifDateTime();
+    case cameraColumn: {
+        const QString camera = cameraText(file);
+        return camera.isEmpty() ? l10n.selectModel() : camera;
+    }
     case actionsColumn:
-        if (const auto report = progressOf(index.row()); report && m_isProcessing)
-            return std::clamp(report->percent(), 0.0, 100.0);
-        return {};
+        return m_isProcessing ? progressText(progressOf(row), l10n) : QString();
     case columnCountValue:
         break;
     }
     return {};
+}
+
+QVariant FileTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    const AppLocalizations& l10n = m_localizations();
+    switch (Column(section)) {
+    case indexColumn:
+        return l10n.columnIndex();
+    case nameColumn:
+        return l10n.columnFileName();
+    case sizeColumn:
+        return l10n.columnSize();
+    case deviceColumn:
+        return l10n.columnDevice();
+    case capturedColumn:
+        return l10n.columnCapturedAt();
+    case cameraColumn:
+        return l10n.columnCameraModel();
+    case actionsColumn:
+        return l10n.columnActions();
+    case columnCountValue:
+        break;
+    }
+    return {};
+}
+
+void FileTableModel::retranslate()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, columnCountValue - 1);
+    allRowsChanged();
+}
+
+QString FileTableModel::statusLabel(FileProcessStatus status, const AppLocalizations& l10n)
+{
+    switch (status) {
+    case FileProcessStatus::converting:
+        return l10n.statusConverting();
+    case FileProcessStatus::writing:
+        return l10n.statusWriting();
+    case FileProcessStatus::done:
+        return l10n.statusDone();
+    case FileProcessStatus::failed:
+        return l10n.statusFailed();
+    case FileProcessStatus::skipped:
+        return l10n.statusSkipped();
+    case FileProcessStatus::queued:
+        break;
+    }
+    return l10n.statusQueued();
+}
+
+QString FileTableModel::progressText(const std::optional<FileProgress>& progress,
+                                     const AppLocalizations& l10n)
+{
+    if (!progress)
+        return l10n.statusQueued() + QStringLiteral("…");
+    const double percent = std::clamp(progress->percent(), 0.0, 100.0);
+    // At least one digit after the point: 50 reads "50.0", 33.25 "33.25".
+    const QString number = percent == std::floor(percent) ? QString::number(percent, 'f', 1)
+                                                          : QString::number(percent);
+    return statusLabel(progress->status(), l10n) + u' ' + number + u'%';
 }
 
 std::optional<int> FileTableModel::rowOf(const QString& path) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "l10n/app_localizations.h"
 #include "models/file_model.h"
 #include "models/process_status.h"
 
@@ -8,14 +9,16 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace velto {
 
 // The picked files in table order with each file's latest progress report, as the file
-// table shows them: one row per file. Every change says which rows it touched: a new EXIF
-// summary or a progress report changes one row, picks insert rows, removals remove them,
-// so a view repaints only what changed. Rows are found by path in constant time; paths
+// table shows them: one row per file, each cell's text in the current language (what the
+// table shows and what a screen reader or UI automation reads). Every change says which rows it
+// touched: a new EXIF summary or a progress report changes one row, picks insert rows, removals
+// remove them, so a view repaints only what changed. Rows are found by path in constant time; paths
 // are unique in the list.
 class FileTableModel : public QAbstractTableModel {
     Q_OBJECT
@@ -31,12 +34,22 @@ public:
         actionsColumn,
         columnCountValue,
     };
+    enum Role {
+        // The text a long press or "Copy" puts on the clipboard; none when nothing.
+        copyTextRole = Qt::UserRole + 1,
+    };
+    using Localizations = std::function<const AppLocalizations&()>;
 
-    explicit FileTableModel(QObject* parent = nullptr);
+    // `localizations` gives the current message set each time a text is needed.
+    explicit FileTableModel(Localizations localizations, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    // Every text again, after the language changed.
+    void retranslate();
 
     const QList<FileModel>& files() const { return m_files; }
     bool isEmpty() const { return m_files.isEmpty(); }
@@ -59,6 +72,10 @@ public:
     QString cameraText(const FileModel& file) const;
     // Whether the file's EXIF summary has not been read yet (all four values missing).
     static bool isExifUnread(const FileModel& file);
+    // A report as its cell says it ("Converting 50.0%"); no report: "Queued…".
+    static QString progressText(const std::optional<FileProgress>& progress,
+                                const AppLocalizations& l10n);
+    static QString statusLabel(FileProcessStatus status, const AppLocalizations& l10n);
 
     void append(const QList<FileModel>& files);
     void removeAt(int row);
@@ -70,10 +87,12 @@ public:
     void setProcessing(bool processing);
 
 private:
+    QString cellText(const FileModel& file, int row, Column column) const;
     void reindexFrom(int row);
     void rowChanged(int row);
     void allRowsChanged();
 
+    Localizations m_localizations;
     QList<FileModel> m_files;
     QHash<QString, int> m_rowByPath;
     QHash<QString, FileProgress> m_progress;

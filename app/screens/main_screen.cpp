@@ -1,5 +1,6 @@
 #include "screens/main_screen.h"
 
+#include "components/file_processing_area.h"
 #include "components/modern_sidebar.h"
 #include "components/top_banner.h"
 #include "l10n/localization_scope.h"
@@ -16,8 +17,8 @@
 
 namespace velto {
 
-MainScreen::MainScreen(MainScreenState& state, AppSettings& settings, LocaleChanged onLocaleChanged,
-                       QWidget* parent)
+MainScreen::MainScreen(MainScreenState& state, AppSettings& settings, Platform& platform,
+                       LocaleChanged onLocaleChanged, QWidget* parent)
     : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("mainScreen"));
@@ -33,7 +34,7 @@ MainScreen::MainScreen(MainScreenState& state, AppSettings& settings, LocaleChan
     m_pages->setObjectName(QStringLiteral("pages"));
     m_firstPage = new QStackedWidget(m_pages);
     m_firstPage->addWidget(new FileSelectionPage(m_state, m_firstPage));
-    m_firstPage->addWidget(new FileListPage(m_state, m_firstPage));
+    m_firstPage->addWidget(new FileProcessingArea(m_state, settings, platform, m_firstPage));
     m_pages->addWidget(m_firstPage);
     m_pages->addWidget(new PlaceholderPage(settings, std::move(onLocaleChanged), m_pages));
     m_pages->addWidget(

@@ -15,6 +15,7 @@ namespace velto {
 
 class AppSettings;
 class MainScreenState;
+class Platform;
 class ModernSidebar;
 class TopBannerHost;
 
@@ -24,10 +25,11 @@ class MainScreen : public QWidget, public MainScreenView {
     Q_OBJECT
 
 public:
-    // Shows `state` (and is its view until destroyed); `settings` serve the settings page.
-    // `parent` must be inside a localization scope.
-    MainScreen(MainScreenState& state, AppSettings& settings, LocaleChanged onLocaleChanged,
-               QWidget* parent);
+    // Shows `state` (and is its view until destroyed); `settings` serve the pages that
+    // change them, `platform` the clipboard and pickers of the pages. `parent` must be
+    // inside a localization scope.
+    MainScreen(MainScreenState& state, AppSettings& settings, Platform& platform,
+               LocaleChanged onLocaleChanged, QWidget* parent);
     ~MainScreen() override;
 
     MainScreenState& state() const { return m_state; }

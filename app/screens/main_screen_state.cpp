@@ -17,7 +17,8 @@ namespace velto {
 MainScreenState::MainScreenState(Platform& platform, CoreServices& services, MainScreenView* view,
                                  QObject* parent)
     : QObject(parent), m_platform(platform), m_services(services), m_view(view),
-      m_fileTable(new FileTableModel(this)),
+      m_fileTable(new FileTableModel(
+          [this]() -> const AppLocalizations& { return localizations(); }, this)),
       m_navigationItems{{QStringLiteral("home"), QStringLiteral("相机色彩匹配"), true},
                         {QStringLiteral("settings"), QStringLiteral("设置"), false},
                         {QStringLiteral("support"), QStringLiteral("赞赏与支持"), false},

@@ -23,6 +23,9 @@ public:
     {
         if (hint == SH_ToolTip_WakeUpDelay)
             return 300;
+        // Long menus (the processing speeds) scroll instead of growing past their limit.
+        if (hint == SH_Menu_Scrollable)
+            return 1;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
@@ -68,6 +71,32 @@ QComboBox { border: 1px solid @border; border-radius: 8px; padding: 6px 10px; ba
 QComboBox::drop-down { border: none; width: 28px; }
 QComboBox::down-arrow { image: url(:/assets/icons/ui/chevron-down.svg); width: 12px; height: 12px; }
 QDialog { background: @surface; }
+QFrame#fileCard { background: @surface; border: 1px solid @border; border-radius: 12px; }
+QTableView#fileTable {
+    background: @surface; border: none; border-top: 1px solid @border; font-size: 13px;
+    border-bottom-left-radius: 12px; border-bottom-right-radius: 12px;
+}
+QTableView#fileTable::item { border-bottom: 1px solid @hover; padding: 0 8px; color: @text; }
+QTableView#fileTable QHeaderView::section {
+    background: @pageBackground; color: @secondaryText; border: none;
+    border-bottom: 1px solid @border; padding: 8px; font-size: 12px; font-weight: 600;
+}
+QPushButton[controlStyle="field"] {
+    background: @surface; border: 1px solid @border; border-radius: 10px; text-align: left;
+}
+QPushButton[controlStyle="field"]:hover { background: @hover; }
+QPushButton[controlStyle="field"]:disabled { background: @pageBackground; }
+QPushButton[controlStyle="compact"] {
+    color: @text; background: @surface; border: 1px solid @border; border-radius: 8px;
+    padding: 6px 12px; font-size: 13px;
+}
+QPushButton[controlStyle="compact"]:hover { background: @hover; }
+QPushButton[controlStyle="compact"]:disabled { color: @muted; }
+QLabel[textRole="fieldLabel"] { color: @secondaryText; font-size: 13px; }
+QLabel#processingSpeedValue { color: @accent; font-weight: 700; }
+QMenu#processingSpeedMenu { background: @surface; border: 1px solid @border; }
+QMenu#processingSpeedMenu::item { padding: 6px 16px; }
+QMenu#processingSpeedMenu::item:selected { background: @hover; color: @text; }
 )";
 
 QString cssColor(const QColor& color)

@@ -1,18 +1,25 @@
 // Renders every page of the window in every language into PNG files, so that the look
-// can be reviewed as pictures: build/screenshots/<language>-<page>.png.
+// can be reviewed as pictures: build/screenshots/<language>-<page>.png; the file table
+// while reading ("files"), ready with global and own cameras ("table"), during a run
+// ("running") and after a run with one failure ("finished").
 
+#include "components/top_banner.h"
 #include "main.h"
 #include "screens/main_screen.h"
 #include "screens/main_screen_state.h"
 #include "services/settings_keys.h"
 #include "support/dng_writer.h"
+#include "support/exiftool_fixture.h"
 #include "support/fake_platform.h"
+#include "support/scoped_environment.h"
 #include "support/wait_for.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QDir>
 #include <QMainWindow>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,11 +32,30 @@ TEST(Screenshots, EveryPageInEveryLanguage)
     ASSERT_TRUE(QDir().mkpath(folder));
     QTemporaryDir photos;
     ASSERT_TRUE(photos.isValid());
+    ASSERT_TRUE(testing::writeTestDng(photos.filePath("template.dng")));
+    // Photos of several cameras; the converter stand-in takes its time with one and fails
+    // another.
+    const std::pair<const char*, testing::DngTags> shots[] = {
+        {"DSC_0001.NEF", {.make = "NIKON CORPORATION", .model = "NIKON Z 8"}},
+        {"IMG_2041_SLOW.CR3", {}},
+        {"P1010007.dng", {.make = "Panasonic", .model = "DC-GH7"}},
+        {"_DSC4410.ARW", {.make = "SONY", .model = "ILCE-7M4"}},
+        {"IMG_BAD_0042.CR3", {.make = "", .model = ""}},
+    };
     QStringList picked;
-    for (const char* name : {"DSC_0001.NEF", "IMG_2041.CR3", "P1010007.dng"}) {
-        picked << photos.filePath(name);
-        ASSERT_TRUE(testing::writeTestDng(picked.last()));
+    for (const auto& [name, tags] : shots) {
+        picked << photos.filePath(QString("card/%1").arg(name));
+        QDir().mkpath(photos.filePath("card"));
+        ASSERT_TRUE(testing::writeTestDng(picked.last(), tags));
     }
+    testing::ScopedEnvironment environment;
+    environment.set("TEMPLATE_DNG", photos.filePath("template.dng").toUtf8());
+    environment.set("CONVERTER_LOG", photos.filePath("converter.log").toUtf8());
+    environment.set("DNG_CONVERTER_PATH",
+                    testing::writeExecutable(photos.filePath("converter"),
+                                             "case \"$4\" in *SLOW*) sleep 1.5 ;; esac\n" +
+                                                 testing::kStandInConverterScript)
+                        .toUtf8());
 
     for (const char* name : {"en", "zh", "zh_Hant"}) {
         SCOPED_TRACE(name);
@@ -60,9 +86,30 @@ TEST(Screenshots, EveryPageInEveryLanguage)
         screen->showTopBanner(screen->localizations().favoriteAddedBanner("Sony", "α7R V"),
                               TopBannerVariant::success, std::chrono::seconds(30));
         save(QStringLiteral("banner"));
+        MainScreenState& state = screen->state();
+        QSignalSpy readsFinished(&state, &MainScreenState::readsFinished);
         fake.fileDialog->nextFiles = picked;
-        testing::waitForTask(screen->state().selectFiles());
+        testing::waitForTask(state.selectFiles());
         save(QStringLiteral("files"));
+        ASSERT_TRUE(readsFinished.wait(60000));
+        TopBannerHost::of(screen)->closeCurrent();
+        state.setGlobalCamera("Sony", "α7R V");
+        state.setFileCameraAt(2, "Panasonic", "GH7");
+        save(QStringLiteral("table"));
+
+        QSignalSpy processing(&state, &MainScreenState::processingChanged);
+        auto run = state.processFiles();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return state.fileProgress().value(picked.at(0)).status() == FileProcessStatus::done;
+            },
+            60000));
+        save(QStringLiteral("running"));
+        testing::waitForTask(std::move(run));
+        save(QStringLiteral("finished"));
+        QFile::remove(photos.filePath("converter.log"));
+        for (const QString& photo : picked)
+            QFile::remove(QString(photo).replace(QRegularExpression("\\.[^.]+$"), "_modified.dng"));
     }
 }
 

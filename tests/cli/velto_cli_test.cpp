@@ -211,12 +211,8 @@ TEST_F(VeltoCliTest, ReadSaysWhyAFileCannotBeRead)
 
 TEST_F(VeltoCliTest, AnInterruptStopsTheRunInOrderAndStillReports)
 {
-    const QString converter = path("hanging-converter");
-    QFile script(converter);
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/bash\n" + testing::kHangingConverterScript);
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString converter =
+        testing::writeExecutable(path("hanging-converter"), testing::kHangingConverterScript);
 
     for (const int signal : {SIGINT, SIGTERM}) {
         SCOPED_TRACE(signal);

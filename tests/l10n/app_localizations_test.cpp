@@ -99,6 +99,60 @@ const MessageCase kMessages[] = {
      "Added to favorites Sony α7 IV", "已收藏 Sony α7 IV", "已收藏 Sony α7 IV"},
     {"favoriteRemovedBanner", [](auto& l) { return l.favoriteRemovedBanner("Sony", "α7 IV"); },
      "Removed from favorites Sony α7 IV", "已取消收藏 Sony α7 IV", "已取消收藏 Sony α7 IV"},
+    {"loadingProgress", [](auto& l) { return l.loadingProgress(3, 10); }, "Loading… 3/10",
+     "读取中… 3/10", "讀取中… 3/10"},
+    {"fileTableTexts",
+     [](auto& l) {
+         return QStringList{l.clearSelected(),
+                            l.addMoreFiles(),
+                            l.columnIndex(),
+                            l.columnFileName(),
+                            l.columnSize(),
+                            l.columnDevice(),
+                            l.columnCapturedAt(),
+                            l.columnCameraModel(),
+                            l.columnActions(),
+                            l.loading(),
+                            l.selectModel(),
+                            l.fileNameCopied(),
+                            l.deviceInfoCopied(),
+                            l.captureTimeCopied(),
+                            l.applyToAllFiles(),
+                            l.outputLocation(),
+                            l.readingOutputSettings(),
+                            l.outputDirectoryCopied(),
+                            l.processingSpeed(),
+                            l.concurrencyHint(),
+                            l.processingButton(),
+                            l.readingFilesButton(),
+                            l.startConversion(),
+                            l.stopProcessing(),
+                            l.statusConverting(),
+                            l.statusWriting(),
+                            l.statusDone(),
+                            l.statusFailed(),
+                            l.statusSkipped(),
+                            l.statusQueued(),
+                            l.copyText(),
+                            l.removeFile()}
+             .join(u'|');
+     },
+     "Clear selected|Add more files|Index|File Name|Size|Device|Captured At|Camera "
+     "Model|Actions|Loading…|Select Model|File name copied to clipboard|Device info copied to "
+     "clipboard|Capture time copied to clipboard|Apply to all files|Output Location|Reading output "
+     "directory settings…|Output directory copied to clipboard|Processing speed|Select a "
+     "concurrency level based on performance. Higher values use more "
+     "CPU/memory.|Processing…|Reading files…|Start "
+     "conversion|Stop|Converting|Writing|Done|Failed|Skipped|Queued|Copy|Remove",
+     "清空已选|添加更多文件|序号|文件名|大小|设备|拍摄时间|相机型号|操作|读取中…|选择型号|"
+     "文件名已复制到剪贴板|设备信息已复制到剪贴板|拍摄时间已复制到剪贴板|应用到所有文件|输出位置|"
+     "读取输出目录设置中…|输出目录已复制到剪贴板|处理速度|请按性能选择并发数，数值越大占用更多 "
+     "CPU/内存。|处理中…|读取文件中…|开始转换|停止|转换中|写入中|完成|失败|已跳过|排队中|复制|移除",
+     "清空已選|新增更多檔案|序號|檔名|大小|設備|拍攝時間|相機型號|操作|讀取中…|選擇型號|"
+     "檔名已複製到剪貼簿|設備資訊已複製到剪貼簿|拍攝時間已複製到剪貼簿|應用到所有檔案|輸出位置|"
+     "讀取輸出目錄設定中…|輸出目錄已複製到剪貼簿|處理速度|請依效能選擇並發數，數值越大會占用更多 "
+     "CPU/"
+     "記憶體。|處理中…|讀取檔案中…|開始轉換|停止|轉換中|寫入中|完成|失敗|已跳過|排隊中|複製|移除"},
     {"languageEntries",
      [](auto& l) {
          return QStringList{l.languageSectionTitle(), l.languageSystemDefault(),

@@ -7,6 +7,15 @@
 namespace velto {
 namespace {
 
+// A model speaking English.
+class EnglishTable : public FileTableModel {
+public:
+    EnglishTable() : FileTableModel([this]() -> const AppLocalizations& { return *m_english; }) {}
+
+private:
+    std::unique_ptr<AppLocalizations> m_english = lookupAppLocalizations(AppLocale("en"));
+};
+
 FileModel photo(int number, std::optional<QString> model = std::nullopt)
 {
     const QString name = QString("IMG_%1.dng").arg(number);
@@ -42,14 +51,14 @@ QStringList changedRows(const QSignalSpy& spy)
 
 TEST(FileTableModel, AReportForOneOfAThousandFilesChangesThatRowAlone)
 {
-    FileTableModel model;
+    EnglishTable model;
     model.append(photos(1000));
     model.setProcessing(true);
     QSignalSpy changed(&model, &FileTableModel::dataChanged);
 
     model.setProgress("/card/IMG_737.dng", FileProgress::writingStarted());
     EXPECT_EQ(changedRows(changed), QStringList({"737-737"}));
-    EXPECT_EQ(model.index(737, FileTableModel::actionsColumn).data(), 50.0);
+    EXPECT_EQ(model.index(737, FileTableModel::actionsColumn).data(), "Writing 50.0%");
     EXPECT_EQ(model.progressOf(737), FileProgress::writingStarted());
 
     // An EXIF result is one row too; a report for a file no longer listed changes none.
@@ -69,7 +78,7 @@ TEST(FileTableModel, AReportForOneOfAThousandFilesChangesThatRowAlone)
 
 TEST(FileTableModel, PicksInsertRowsAndRemovalsRemoveThem)
 {
-    FileTableModel model;
+    EnglishTable model;
     QSignalSpy inserted(&model, &FileTableModel::rowsInserted);
     QSignalSpy removed(&model, &FileTableModel::rowsRemoved);
     model.append(photos(3));
@@ -98,7 +107,7 @@ TEST(FileTableModel, PicksInsertRowsAndRemovalsRemoveThem)
 
 TEST(FileTableModel, CellsShowTheFileItsCameraAndItsProgressDuringARun)
 {
-    FileTableModel model;
+    EnglishTable model;
     const FileModel own =
         photo(1).copyWith({.customBrand = "Nikon", .customModel = "Z8", .useCustomCamera = true});
     const FileModel brandOnly =
@@ -110,12 +119,14 @@ TEST(FileTableModel, CellsShowTheFileItsCameraAndItsProgressDuringARun)
     EXPECT_EQ(cell(0, FileTableModel::nameColumn), "IMG_1.dng");
     EXPECT_EQ(cell(0, FileTableModel::sizeColumn), "2.0KB");
     EXPECT_EQ(cell(0, FileTableModel::indexColumn), "1");
-    EXPECT_EQ(cell(0, FileTableModel::deviceColumn), "") << "not read yet";
+    EXPECT_EQ(cell(0, FileTableModel::deviceColumn), "Loading…") << "not read yet";
+    EXPECT_EQ(cell(0, FileTableModel::capturedColumn), "Loading…");
     EXPECT_TRUE(FileTableModel::isExifUnread(model.file(0)));
     EXPECT_EQ(cell(2, FileTableModel::deviceColumn), "SONY ILCE-1");
 
     EXPECT_EQ(cell(0, FileTableModel::cameraColumn), "Nikon Z8");
-    EXPECT_EQ(cell(1, FileTableModel::cameraColumn), "") << "no model, no global camera";
+    EXPECT_EQ(cell(1, FileTableModel::cameraColumn), "Select Model")
+        << "no model, no global camera";
     QSignalSpy changed(&model, &FileTableModel::dataChanged);
     model.setGlobalCamera("Sony", "α1");
     EXPECT_EQ(changedRows(changed), QStringList({"0-2"}));
@@ -123,10 +134,12 @@ TEST(FileTableModel, CellsShowTheFileItsCameraAndItsProgressDuringARun)
     EXPECT_EQ(cell(0, FileTableModel::cameraColumn), "Nikon Z8");
 
     model.setProgress("/card/IMG_3.dng", FileProgress::done());
-    EXPECT_FALSE(model.index(2, FileTableModel::actionsColumn).data().isValid())
-        << "progress shows only while a run is going";
+    EXPECT_EQ(cell(2, FileTableModel::actionsColumn), "") << "progress shows only during a run";
+    EXPECT_EQ(model.index(2, FileTableModel::actionsColumn).data(Qt::AccessibleTextRole), "Remove");
     model.setProcessing(true);
-    EXPECT_EQ(model.index(2, FileTableModel::actionsColumn).data(), 100.0);
+    EXPECT_EQ(cell(2, FileTableModel::actionsColumn), "Done 100.0%");
+    EXPECT_EQ(cell(0, FileTableModel::actionsColumn), "Queued…") << "no report yet";
+    EXPECT_EQ(model.headerData(FileTableModel::capturedColumn, Qt::Horizontal), "Captured At");
 }
 
 } // namespace

@@ -79,15 +79,15 @@ TEST_F(MainWindowTest, SwitchingPagesKeepsTheFiles)
     m_fake.fileDialog->nextFiles = {photo};
     QTest::mouseClick(m_window.findChild<QAbstractButton*>("pickFilesButton"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_screen->state().files().isEmpty(); }, 5000));
-    EXPECT_TRUE(m_window.findChild<QWidget*>("fileListPage")->isVisible());
+    EXPECT_TRUE(m_window.findChild<QWidget*>("fileProcessingArea")->isVisible());
 
     tap(1);
     EXPECT_EQ(currentPage()->objectName(), "page1");
     tap(0);
     EXPECT_EQ(currentPage()->objectName(), "page0");
     EXPECT_EQ(m_screen->state().files().size(), 1);
-    EXPECT_TRUE(m_window.findChild<QWidget*>("fileListPage")->isVisible());
-    EXPECT_EQ(m_window.findChild<QLabel*>("fileListHeading")->text(), "Selected files (1)");
+    EXPECT_TRUE(m_window.findChild<QWidget*>("fileProcessingArea")->isVisible());
+    EXPECT_EQ(m_window.findChild<QLabel*>("fileCountTitle")->text(), "Selected files (1)");
 
     // The empty page comes back with the last file gone.
     m_screen->state().removeFile(0);

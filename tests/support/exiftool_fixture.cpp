@@ -15,9 +15,8 @@ void ExifToolFixture::SetUp()
     m_store.values.insert(settings::kExifToolPath, QString::fromLatin1(kSystemExifTool));
 }
 
-QString ExifToolFixture::writeScript(const QString& name, const QByteArray& body) const
+QString writeExecutable(const QString& scriptPath, const QByteArray& body)
 {
-    const QString scriptPath = path(name);
     QFile script(scriptPath);
     if (!script.open(QIODevice::WriteOnly))
         return {};
@@ -25,6 +24,11 @@ QString ExifToolFixture::writeScript(const QString& name, const QByteArray& body
     script.close();
     script.setPermissions(script.permissions() | QFile::ExeOwner | QFile::ExeUser);
     return scriptPath;
+}
+
+QString ExifToolFixture::writeScript(const QString& name, const QByteArray& body) const
+{
+    return writeExecutable(path(name), body);
 }
 
 } // namespace velto::testing

@@ -29,6 +29,10 @@ inline const QByteArray kHangingConverterScript = "sleep 600 &\n"
                                                   "echo hanging >> \"$CONVERTER_LOG\"\n"
                                                   "wait\n";
 
+// Writes a bash script at `scriptPath` that its owner may run; returns the path, empty when
+// it cannot be written.
+QString writeExecutable(const QString& scriptPath, const QByteArray& body);
+
 // The real ExifTool from the system, found through a stored path, and a temporary folder.
 class ExifToolFixture : public ::testing::Test {
 protected:

@@ -35,18 +35,21 @@ std::optional<QStringList> FakePreferenceStore::getStringList(const QString& key
 void FakePreferenceStore::setString(const QString& key, const QString& value)
 {
     check();
+    writes << key;
     values.insert(key, value);
 }
 
 void FakePreferenceStore::setStringList(const QString& key, const QStringList& value)
 {
     check();
+    writes << key;
     values.insert(key, value);
 }
 
 void FakePreferenceStore::remove(const QString& key)
 {
     check();
+    writes << key;
     values.remove(key);
 }
 

@@ -24,6 +24,8 @@ public:
     // While set, every operation throws PreferenceStoreError.
     bool failing = false;
     QHash<QString, QVariant> values;
+    // The keys written or removed, in order.
+    QStringList writes;
 
 private:
     void check() const;

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace velto {
+
+class AppSettings;
+class FileTableView;
+class MainScreenState;
+class OutputLocationField;
+class Platform;
+class ProcessingSpeedControl;
+class Spinner;
+
+// The working area of the first page once photos are picked: a card with the header (the
+// count, the reading progress, "Clear selected", "Add more files") over the file table,
+// and under it the control bar (the camera for all files, "Apply to all files", the
+// output location, the processing speed, and the start button, with "Stop" while a run
+// is going). It shows the main screen's state and calls its commands; only the output
+// location reads and writes its two settings itself.
+class FileProcessingArea : public QWidget {
+    Q_OBJECT
+
+public:
+    // `parent` must be inside a localization scope.
+    FileProcessingArea(MainScreenState& state, AppSettings& settings, Platform& platform,
+                       QWidget* parent);
+
+    FileTableView& table() const { return *m_table; }
+
+    // Puts `text` on the clipboard, then, if the area is still shown, says so with
+    // `message`.
+    void copy(const QString& text, const QString& message);
+
+private:
+    void retranslate();
+    void showFileCount();
+    void showLoading();
+    void showRunState();
+    void showGlobalCamera();
+    void turnStartSpinner();
+    void copyCell(const QModelIndex& index);
+
+    MainScreenState& m_state;
+    Platform& m_platform;
+    QLabel* m_title;
+    Spinner* m_loadingSpinner;
+    QLabel* m_loadingText;
+    QPushButton* m_clear;
+    QPushButton* m_addMore;
+    FileTableView* m_table;
+    QPushButton* m_globalCamera;
+    QPushButton* m_applyToAll;
+    OutputLocationField* m_output;
+    ProcessingSpeedControl* m_speed;
+    QPushButton* m_stop;
+    QPushButton* m_start;
+    QTimer* m_startSpinner;
+};
+
+} // namespace velto
