@@ -13,7 +13,7 @@ PACKAGES := \
 	libimage-exiftool-perl \
 	libgtest-dev libgmock-dev
 
-.PHONY: run test bench build configure deps clean format
+.PHONY: run test bench bench-window build configure deps clean format
 
 run: build
 	$(BUILD_DIR)/host/velto-studio
@@ -24,6 +24,10 @@ test: build
 # The pipeline against one bulk ExifTool command and a plain copy (about 1 GB of DNGs).
 bench: build
 	$(BUILD_DIR)/bench/pipeline_bench $(BENCH_ARGS)
+
+# The window's responsiveness with a card of 1,000 photos (a few minutes).
+bench-window: build
+	$(BUILD_DIR)/bench/responsiveness_bench $(BENCH_ARGS)
 
 build: configure
 	cmake --build $(BUILD_DIR)

@@ -57,4 +57,23 @@ NextEmission<Sender, Signal> nextEmission(Sender* sender, Signal signal)
     return NextEmission<Sender, Signal>(sender, signal);
 }
 
+// `co_await nextEventLoopTurn()` lets the event loop turn (paint, input, timers) before the
+// coroutine goes on. Work whose steps finish without waiting (copying small files one
+// after another) would otherwise hold the loop for all of them at once.
+class NextEventLoopTurn {
+public:
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> waiter)
+    {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [waiter] { waiter.resume(); }, Qt::QueuedConnection);
+    }
+    void await_resume() const noexcept {}
+};
+
+inline NextEventLoopTurn nextEventLoopTurn()
+{
+    return {};
+}
+
 } // namespace velto

@@ -1,6 +1,7 @@
 #include "services/processing_run.h"
 
 #include "platform/debug_log.h"
+#include "platform/next_emission.h"
 #include "services/dng_conversion.h"
 #include "services/exiftool_service.h"
 #include "services/file_operations.h"
@@ -135,8 +136,11 @@ QCoro::Task<QList<ProcessResult>> ProcessingRun::execute(RunPlan plan,
 QCoro::Task<> ProcessingRun::convertAll(const DngConversion& conversion)
 {
     auto worker = [this, &conversion]() -> QCoro::Task<> {
-        while (!m_queue.isEmpty() && !cancelled())
+        while (!m_queue.isEmpty() && !cancelled()) {
             co_await convertOne(*m_queue.takeFirst(), conversion);
+            // A DNG is copied without waiting: give the window its turn between files.
+            co_await nextEventLoopTurn();
+        }
     };
     std::vector<QCoro::Task<>> workers;
     for (int i = 0; i < std::max(m_options.convertConcurrency, 1); ++i)

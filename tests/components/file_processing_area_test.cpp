@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -304,6 +305,30 @@ TEST_F(FileTableTest, ACopyShowsItsBannerOnlyWhileThePageIsShown)
     m_area->copy("/elsewhere", "Output directory copied to clipboard");
     EXPECT_EQ(m_fake.clipboard->text, "/elsewhere");
     EXPECT_EQ(bannerText(), "");
+}
+
+TEST_F(FileTableTest, AScreenReaderReadsTheCellsAndTheButtons)
+{
+    pick({dng("a/IMG_1.dng")});
+    QAccessibleInterface* accessibleTable = QAccessible::queryAccessibleInterface(&table());
+    ASSERT_TRUE(accessibleTable && accessibleTable->tableInterface());
+    const auto cellName = [&](FileTableModel::Column column) {
+        QAccessibleInterface* cell = accessibleTable->tableInterface()->cellAt(0, column);
+        return cell ? cell->text(QAccessible::Name) : QString("<no cell>");
+    };
+    EXPECT_EQ(cellName(FileTableModel::nameColumn), "IMG_1.dng");
+    EXPECT_EQ(cellName(FileTableModel::deviceColumn), "Canon Canon EOS R5");
+    EXPECT_EQ(cellName(FileTableModel::cameraColumn), "Select Model");
+    EXPECT_EQ(cellName(FileTableModel::actionsColumn), "Remove");
+    for (const char* name :
+         {"clearSelectedButton", "addMoreFilesButton", "globalCameraButton", "applyToAllButton",
+          "outputLocationField", "processingSpeed", "startButton"}) {
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(find(name));
+        EXPECT_FALSE(button->text(QAccessible::Name).isEmpty()) << name;
+    }
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(find("applyToAllButton"))->text(QAccessible::Name),
+        "Apply to all files");
 }
 
 TEST_F(FileTableTest, TheSpeedShownIsTheChosenOneUpToTheLimit)

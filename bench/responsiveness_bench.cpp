@@ -1,0 +1,173 @@
+// How responsive the window stays with a photographer's card: the longest time the event
+// loop is kept from turning while N picked photos are read and while a whole run writes
+// them, and how long one frame of scrolling through the table takes.
+//
+//   responsiveness_bench [--files N] [--concurrency C] [--keep] [DIR]
+//
+// The window is the real one (offscreen), with the platform's services faked and the real
+// ExifTool. A 0 ms timer measures the gaps between turns of the event loop: any work that
+// holds the loop for long shows as a long gap.
+
+#include "components/file_processing_area.h"
+#include "components/file_table_view.h"
+#include "main.h"
+#include "screens/main_screen.h"
+#include "screens/main_screen_state.h"
+#include "services/settings_keys.h"
+#include "support/dng_writer.h"
+#include "support/fake_platform.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using namespace velto;
+
+// Records the longest gap between two turns of the event loop while it runs.
+class LoopProbe {
+public:
+    LoopProbe()
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            // GAP_DEBUG=1 lists every gap over 20 ms, to find what holds the loop.
+            if (qEnvironmentVariableIsSet("GAP_DEBUG") && now - m_last > 20'000'000)
+                std::fprintf(stderr, "GAP %.1f ms ending at %.1f ms\n", (now - m_last) / 1e6,
+                             now / 1e6);
+            m_longest = std::max(m_longest, now - m_last);
+            m_last = now;
+            ++m_turns;
+        });
+    }
+    void start()
+    {
+        m_longest = 0;
+        m_turns = 0;
+        m_clock.start();
+        m_last = 0;
+        m_timer.start();
+    }
+    void stop() { m_timer.stop(); }
+    double longestMilliseconds() const { return m_longest / 1e6; }
+    qint64 turns() const { return m_turns; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+    qint64 m_turns = 0;
+};
+
+void fail(const char* message)
+{
+    std::fprintf(stderr, "responsiveness_bench: %s\n", message);
+    std::exit(1);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption filesOption("files", "Number of photos.", "N", "1000");
+    const QCommandLineOption concurrencyOption("concurrency", "Pipeline workers.", "C", "4");
+    const QCommandLineOption keepOption("keep", "Keep the generated files.");
+    parser.addOptions({filesOption, concurrencyOption, keepOption});
+    parser.addPositionalArgument("DIR", "Working folder (default: a temporary one).");
+    parser.process(app);
+    const int count = parser.value(filesOption).toInt();
+
+    QTemporaryDir temporary;
+    temporary.setAutoRemove(!parser.isSet(keepOption));
+    const QString root = parser.positionalArguments().isEmpty()
+                             ? temporary.path()
+                             : parser.positionalArguments().first();
+    QDir().mkpath(root + "/card");
+    QStringList photos;
+    for (int i = 0; i < count; ++i) {
+        photos << QString("%1/card/IMG_%2.dng").arg(root).arg(i, 4, 10, QChar('0'));
+        if (!testing::writeTestDng(photos.last()))
+            fail("cannot write the photos");
+    }
+
+    testing::FakePlatform fake;
+    fake.preferences->values.insert(settings::kExifToolPath, QString("/usr/bin/exiftool"));
+    QMainWindow window;
+    runApp(fake.platform, window, [] { return QStringList{"en-US"}; });
+    window.resize(1280, 800);
+    window.show();
+    QCoreApplication::processEvents();
+    auto* screen = window.findChild<MainScreen*>();
+    MainScreenState& state = screen->state();
+    state.setConcurrency(parser.value(concurrencyOption).toInt());
+
+    LoopProbe probe;
+    QElapsedTimer clock;
+
+    // Intake.
+    QSignalSpy readsFinished(&state, &MainScreenState::readsFinished);
+    fake.fileDialog->nextFiles = photos;
+    probe.start();
+    clock.start();
+    state.selectFiles();
+    if (!readsFinished.wait(3600 * 1000))
+        fail("the reads did not finish");
+    probe.stop();
+    const double intakeSeconds = clock.nsecsElapsed() / 1e9;
+    const double intakeGap = probe.longestMilliseconds();
+
+    // Scrolling through the whole table, one frame per step.
+    FileTableView& table = window.findChild<FileProcessingArea*>()->table();
+    QScrollBar* scroll = table.verticalScrollBar();
+    std::vector<double> frames;
+    for (int value = 0; value <= scroll->maximum(); value += scroll->pageStep() / 4 + 1) {
+        scroll->setValue(value);
+        QElapsedTimer frame;
+        frame.start();
+        table.viewport()->repaint();
+        frames.push_back(frame.nsecsElapsed() / 1e6);
+    }
+    std::sort(frames.begin(), frames.end());
+
+    // A whole run.
+    state.setGlobalCamera("Sony", "α7R V");
+    QSignalSpy processing(&state, &MainScreenState::processingChanged);
+    probe.start();
+    clock.start();
+    state.processFiles();
+    while (processing.size() < 2) {
+        if (!processing.wait(3600 * 1000))
+            fail("the run did not finish");
+    }
+    probe.stop();
+    const double runSeconds = clock.nsecsElapsed() / 1e9;
+    const double runGap = probe.longestMilliseconds();
+    int done = 0;
+    for (const FileProgress& progress : state.fileProgress())
+        done += progress.status() == FileProcessStatus::done;
+
+    std::printf("photos: %d, concurrency %d\n", count, state.concurrency());
+    std::printf("intake: %.1f s, longest event-loop gap %.1f ms\n", intakeSeconds, intakeGap);
+    std::printf("scrolling: %zu frames, median %.2f ms, longest %.2f ms\n", frames.size(),
+                frames.empty() ? 0.0 : frames.at(frames.size() / 2),
+                frames.empty() ? 0.0 : frames.back());
+    std::printf("run: %.1f s, %d done, longest event-loop gap %.1f ms\n", runSeconds, done, runGap);
+    return 0;
+}
