@@ -138,8 +138,6 @@ FileProcessingArea::FileProcessingArea(MainScreenState& state, AppSettings& sett
     m_output = new OutputLocationField(settings, dialog, model, this);
     m_output->setProperty("controlStyle", QStringLiteral("field"));
     m_output->setFixedHeight(kControlHeight);
-    // Its width comes from the bar's share alone, not from the path it shows.
-    m_output->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_output->setMinimumWidth(160);
     m_speed = new ProcessingSpeedControl(concurrencyLimit(processorCount()), this);
     m_speed->setProperty("controlStyle", QStringLiteral("field"));
@@ -151,6 +149,8 @@ FileProcessingArea::FileProcessingArea(MainScreenState& state, AppSettings& sett
     m_start = new QPushButton(this);
     m_start->setObjectName(QStringLiteral("startButton"));
     AppButtons::primary(m_start);
+    // Room for the spinner and the longest of its three labels.
+    m_start->setMinimumWidth(150);
     auto* bar = new QHBoxLayout;
     bar->setSpacing(8);
     bar->addWidget(m_globalCamera);

@@ -34,6 +34,9 @@ public:
     // The path (or "No file selected") as shown.
     const QString& pathText() const { return m_pathText; }
 
+    // Its width comes from the bar's share of the free space, not from the path it shows.
+    QSize sizeHint() const override { return {minimumWidth(), LayoutButton::sizeHint().height()}; }
+
 signals:
     void copyRequested(const QString& text);
 
