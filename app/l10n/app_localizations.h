@@ -111,6 +111,20 @@ public:
     virtual QString statusQueued() const = 0;
     virtual QString copyText() const = 0;
     virtual QString removeFile() const = 0;
+
+    // The camera selection dialog.
+    virtual QString searchBrandOrModel() const = 0;
+    virtual QString favorites() const = 0;
+    virtual QString selectedCamera(const QString& brand, const QString& model) const = 0;
+    virtual QString noFavoriteCameras() const = 0;
+    virtual QString selectBrandFirst() const = 0;
+    virtual QString cancel() const = 0;
+    virtual QString confirmSelection() const = 0;
+    virtual QString clearSearch() const = 0;
+    virtual QString inFavorites() const = 0;
+    virtual QString notInFavorites() const = 0;
+    virtual QString brandsList() const = 0;
+    virtual QString modelsList() const = 0;
 };
 
 class UnsupportedLocaleError : public std::runtime_error {

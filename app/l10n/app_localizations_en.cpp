@@ -389,4 +389,64 @@ QString AppLocalizationsEn::removeFile() const
     return QStringLiteral("Remove");
 }
 
+QString AppLocalizationsEn::searchBrandOrModel() const
+{
+    return QStringLiteral("Search brand or model");
+}
+
+QString AppLocalizationsEn::favorites() const
+{
+    return QStringLiteral("Favorites");
+}
+
+QString AppLocalizationsEn::selectedCamera(const QString& brand, const QString& model) const
+{
+    return QStringLiteral("Selected: ") + brand + u' ' + model;
+}
+
+QString AppLocalizationsEn::noFavoriteCameras() const
+{
+    return QStringLiteral("No favorite cameras");
+}
+
+QString AppLocalizationsEn::selectBrandFirst() const
+{
+    return QStringLiteral("Please select a brand first");
+}
+
+QString AppLocalizationsEn::cancel() const
+{
+    return QStringLiteral("Cancel");
+}
+
+QString AppLocalizationsEn::confirmSelection() const
+{
+    return QStringLiteral("Confirm Selection");
+}
+
+QString AppLocalizationsEn::clearSearch() const
+{
+    return QStringLiteral("Clear search");
+}
+
+QString AppLocalizationsEn::inFavorites() const
+{
+    return QStringLiteral("In favorites");
+}
+
+QString AppLocalizationsEn::notInFavorites() const
+{
+    return QStringLiteral("Not in favorites");
+}
+
+QString AppLocalizationsEn::brandsList() const
+{
+    return QStringLiteral("Brands");
+}
+
+QString AppLocalizationsEn::modelsList() const
+{
+    return QStringLiteral("Models");
+}
+
 } // namespace velto

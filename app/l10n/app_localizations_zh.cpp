@@ -387,6 +387,66 @@ QString AppLocalizationsZh::removeFile() const
     return QStringLiteral("移除");
 }
 
+QString AppLocalizationsZh::searchBrandOrModel() const
+{
+    return QStringLiteral("搜索品牌或型号");
+}
+
+QString AppLocalizationsZh::favorites() const
+{
+    return QStringLiteral("收藏");
+}
+
+QString AppLocalizationsZh::selectedCamera(const QString& brand, const QString& model) const
+{
+    return QStringLiteral("已选择：") + brand + u' ' + model;
+}
+
+QString AppLocalizationsZh::noFavoriteCameras() const
+{
+    return QStringLiteral("暂无收藏的相机型号");
+}
+
+QString AppLocalizationsZh::selectBrandFirst() const
+{
+    return QStringLiteral("请先选择品牌");
+}
+
+QString AppLocalizationsZh::cancel() const
+{
+    return QStringLiteral("取消");
+}
+
+QString AppLocalizationsZh::confirmSelection() const
+{
+    return QStringLiteral("确认选择");
+}
+
+QString AppLocalizationsZh::clearSearch() const
+{
+    return QStringLiteral("清除搜索");
+}
+
+QString AppLocalizationsZh::inFavorites() const
+{
+    return QStringLiteral("已收藏");
+}
+
+QString AppLocalizationsZh::notInFavorites() const
+{
+    return QStringLiteral("未收藏");
+}
+
+QString AppLocalizationsZh::brandsList() const
+{
+    return QStringLiteral("品牌");
+}
+
+QString AppLocalizationsZh::modelsList() const
+{
+    return QStringLiteral("型号");
+}
+
 QString AppLocalizationsZhHant::appTitle() const
 {
     return QStringLiteral("EXIF編輯器");
@@ -771,6 +831,66 @@ QString AppLocalizationsZhHant::copyText() const
 QString AppLocalizationsZhHant::removeFile() const
 {
     return QStringLiteral("移除");
+}
+
+QString AppLocalizationsZhHant::searchBrandOrModel() const
+{
+    return QStringLiteral("搜尋品牌或型號");
+}
+
+QString AppLocalizationsZhHant::favorites() const
+{
+    return QStringLiteral("收藏");
+}
+
+QString AppLocalizationsZhHant::selectedCamera(const QString& brand, const QString& model) const
+{
+    return QStringLiteral("已選擇：") + brand + u' ' + model;
+}
+
+QString AppLocalizationsZhHant::noFavoriteCameras() const
+{
+    return QStringLiteral("暫無收藏的相機型號");
+}
+
+QString AppLocalizationsZhHant::selectBrandFirst() const
+{
+    return QStringLiteral("請先選擇品牌");
+}
+
+QString AppLocalizationsZhHant::cancel() const
+{
+    return QStringLiteral("取消");
+}
+
+QString AppLocalizationsZhHant::confirmSelection() const
+{
+    return QStringLiteral("確認選擇");
+}
+
+QString AppLocalizationsZhHant::clearSearch() const
+{
+    return QStringLiteral("清除搜尋");
+}
+
+QString AppLocalizationsZhHant::inFavorites() const
+{
+    return QStringLiteral("已收藏");
+}
+
+QString AppLocalizationsZhHant::notInFavorites() const
+{
+    return QStringLiteral("未收藏");
+}
+
+QString AppLocalizationsZhHant::brandsList() const
+{
+    return QStringLiteral("品牌");
+}
+
+QString AppLocalizationsZhHant::modelsList() const
+{
+    return QStringLiteral("型號");
 }
 
 } // namespace velto

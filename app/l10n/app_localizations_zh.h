@@ -85,6 +85,19 @@ public:
     QString statusQueued() const override;
     QString copyText() const override;
     QString removeFile() const override;
+
+    QString searchBrandOrModel() const override;
+    QString favorites() const override;
+    QString selectedCamera(const QString& brand, const QString& model) const override;
+    QString noFavoriteCameras() const override;
+    QString selectBrandFirst() const override;
+    QString cancel() const override;
+    QString confirmSelection() const override;
+    QString clearSearch() const override;
+    QString inFavorites() const override;
+    QString notInFavorites() const override;
+    QString brandsList() const override;
+    QString modelsList() const override;
 };
 
 // Derives from the Simplified set, as Traditional Chinese is a variant of Chinese, but
@@ -170,6 +183,19 @@ public:
     QString statusQueued() const override;
     QString copyText() const override;
     QString removeFile() const override;
+
+    QString searchBrandOrModel() const override;
+    QString favorites() const override;
+    QString selectedCamera(const QString& brand, const QString& model) const override;
+    QString noFavoriteCameras() const override;
+    QString selectBrandFirst() const override;
+    QString cancel() const override;
+    QString confirmSelection() const override;
+    QString clearSearch() const override;
+    QString inFavorites() const override;
+    QString notInFavorites() const override;
+    QString brandsList() const override;
+    QString modelsList() const override;
 };
 
 } // namespace velto

@@ -5,6 +5,7 @@
 #include "components/top_banner.h"
 #include "l10n/localization_scope.h"
 #include "platform/debug_log.h"
+#include "screens/camera_selection_dialog.h"
 #include "screens/file_selection_page.h"
 #include "screens/main_screen_state.h"
 #include "screens/placeholder_page.h"
@@ -124,9 +125,9 @@ void MainScreen::showDownloadGuide(const std::optional<QString>& mirrorUrl)
     debugLog(QStringLiteral("Download guide requested, mirror: %1").arg(mirrorUrl.value_or("-")));
 }
 
-void MainScreen::showCameraSelectionDialog(std::shared_ptr<CameraSelectionSession>)
+void MainScreen::showCameraSelectionDialog(std::shared_ptr<CameraSelectionSession> session)
 {
-    debugLog(QStringLiteral("Camera selection dialog requested"));
+    CameraSelectionDialog::open(this, std::move(session), m_state);
 }
 
 } // namespace velto

@@ -8,7 +8,8 @@ namespace velto::colors {
 inline const QColor kAccent{0x10, 0xB9, 0x81}; // green, the accent throughout
 inline const QColor kAccentHover{0x0E, 0xA3, 0x71};
 inline const QColor kAccentPressed{0x0B, 0x8A, 0x60};
-inline const QColor kOnAccent{0xFF, 0xFF, 0xFF}; // text and icons on the accent
+inline const QColor kOnAccent{0xFF, 0xFF, 0xFF};       // text and icons on the accent
+inline const QColor kAccentTint{0x10, 0xB9, 0x81, 26}; // a light wash of the accent
 
 inline const QColor kText{0x0F, 0x17, 0x2A};          // dark slate
 inline const QColor kSecondaryText{0x64, 0x74, 0x8B}; // slate grey
@@ -32,5 +33,9 @@ inline const QColor kFrosted{0xFF, 0xFF, 0xFF, 179};
 inline const QColor kFrostedButton{0xFF, 0xFF, 0xFF, 217};
 inline const QColor kCardOutline{0x0F, 0x17, 0x2A, 30};
 inline const QColor kShadow{0x0F, 0x17, 0x2A, 50};
+
+// The dimmed window behind a dialog, and the heart of a favourite camera.
+inline const QColor kScrim{0x0F, 0x17, 0x2A, 115};
+inline const QColor kFavorite{0xEF, 0x44, 0x44};
 
 } // namespace velto::colors

@@ -95,6 +95,30 @@ QPushButton[controlStyle="compact"]:disabled { color: @muted; }
 QLabel[textRole="fieldLabel"] { color: @secondaryText; font-size: 13px; }
 QLabel#processingSpeedValue { color: @accent; font-weight: 700; }
 QMenu#processingSpeedMenu { background: @surface; border: 1px solid @border; }
+QFrame#cameraDialog { background: @surface; border-radius: 16px; }
+QLabel[textRole="dialogHeading"] { font-size: 20px; font-weight: 700; }
+QToolButton#cameraDialogClose { border: none; border-radius: 8px; background: @hover; }
+QToolButton#cameraDialogClose:hover { background: @border; }
+QLineEdit#cameraSearch {
+    border: 1px solid @border; border-radius: 10px; padding: 8px 6px; background: @surface;
+    font-size: 14px;
+}
+QLineEdit#cameraSearch:focus { border: 1px solid @accent; }
+QListWidget#cameraBrands {
+    border: 1px solid @border; border-radius: 10px; background: @pageBackground; padding: 4px;
+    font-size: 14px;
+}
+QListWidget#cameraBrands::item { padding: 8px 10px; border-radius: 8px; color: @text; }
+QListWidget#cameraBrands::item:selected { background: @accent; color: @onAccent; }
+QListWidget#cameraBrands::item:hover:!selected { background: @hover; }
+QListWidget#cameraGrid { border: none; background: @surface; }
+QFrame#cameraSelectionStrip { background: @accentTint; border-radius: 8px; }
+QLabel#cameraSelectionText { color: @accentPressed; font-weight: 600; }
+QPushButton[controlStyle="text"] {
+    color: @secondaryText; background: transparent; border: none; padding: 10px 16px;
+    font-size: 14px; font-weight: 600;
+}
+QPushButton[controlStyle="text"]:hover { color: @text; }
 QMenu#processingSpeedMenu::item { padding: 6px 16px; }
 QMenu#processingSpeedMenu::item:selected { background: @hover; color: @text; }
 )";
@@ -128,6 +152,7 @@ QString themedStyleSheet()
         {QStringLiteral("disabledFill"), colors::kDisabledFill},
         {QStringLiteral("disabledOnAccent"), colors::kDisabledOnAccent},
         {QStringLiteral("frostedButton"), colors::kFrostedButton},
+        {QStringLiteral("accentTint"), colors::kAccentTint},
     };
     static const QRegularExpression token(QStringLiteral("@(\\w+)"));
     const QString sheet = QString::fromLatin1(kStyleSheet);

@@ -1,10 +1,12 @@
 // Renders every page of the window in every language into PNG files, so that the look
 // can be reviewed as pictures: build/screenshots/<language>-<page>.png; the file table
 // while reading ("files"), ready with global and own cameras ("table"), during a run
-// ("running") and after a run with one failure ("finished").
+// ("running") and after a run with one failure ("finished"); the camera dialog
+// ("dialog-models", "-search", "-favorites", "-favorites-empty", "-file").
 
 #include "components/top_banner.h"
 #include "main.h"
+#include "screens/camera_selection_dialog.h"
 #include "screens/main_screen.h"
 #include "screens/main_screen_state.h"
 #include "services/settings_keys.h"
@@ -17,6 +19,8 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -107,6 +111,36 @@ TEST(Screenshots, EveryPageInEveryLanguage)
         save(QStringLiteral("running"));
         testing::waitForTask(std::move(run));
         save(QStringLiteral("finished"));
+        TopBannerHost::of(screen)->closeCurrent();
+
+        // The camera dialog: a brand's models, a search, the favourites with and without
+        // entries, and the title for one file.
+        const auto dialog = [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return window.findChild<CameraSelectionDialog*>();
+        };
+        state.showCameraSelectionDialog();
+        ASSERT_TRUE(dialog());
+        save(QStringLiteral("dialog-models"));
+        QTest::keyClicks(dialog()->searchBox(), "z6");
+        save(QStringLiteral("dialog-search"));
+        state.clearSearch();
+        dialog()->close();
+        testing::waitForTask(state.toggleFavorite("Sony", "α1"));
+        testing::waitForTask(state.toggleFavorite("Fujifilm", "X-T5"));
+        TopBannerHost::of(screen)->closeCurrent();
+        state.showCameraSelectionDialog();
+        dialog()->brandList()->setCurrentRow(0);
+        save(QStringLiteral("dialog-favorites"));
+        testing::waitForTask(state.toggleFavorite("Sony", "α1"));
+        testing::waitForTask(state.toggleFavorite("Fujifilm", "X-T5"));
+        TopBannerHost::of(screen)->closeCurrent();
+        save(QStringLiteral("dialog-favorites-empty"));
+        dialog()->close();
+        state.setShowFavorites(false);
+        state.showCameraSelectionDialog(3);
+        save(QStringLiteral("dialog-file"));
+        dialog()->close();
         QFile::remove(photos.filePath("converter.log"));
         for (const QString& photo : picked)
             QFile::remove(QString(photo).replace(QRegularExpression("\\.[^.]+$"), "_modified.dng"));

@@ -153,6 +153,22 @@ const MessageCase kMessages[] = {
      "讀取輸出目錄設定中…|輸出目錄已複製到剪貼簿|處理速度|請依效能選擇並發數，數值越大會占用更多 "
      "CPU/"
      "記憶體。|處理中…|讀取檔案中…|開始轉換|停止|轉換中|寫入中|完成|失敗|已跳過|排隊中|複製|移除"},
+    {"selectedCamera", [](auto& l) { return l.selectedCamera("Sony", "α1"); }, "Selected: Sony α1",
+     "已选择：Sony α1", "已選擇：Sony α1"},
+    {"cameraDialogTexts",
+     [](auto& l) {
+         return QStringList{l.searchBrandOrModel(), l.favorites(),   l.noFavoriteCameras(),
+                            l.selectBrandFirst(),   l.cancel(),      l.confirmSelection(),
+                            l.clearSearch(),        l.inFavorites(), l.notInFavorites(),
+                            l.brandsList(),         l.modelsList()}
+             .join(u'|');
+     },
+     "Search brand or model|Favorites|No favorite cameras|Please select a brand "
+     "first|Cancel|Confirm Selection|Clear search|In favorites|Not in favorites|Brands|Models",
+     "搜索品牌或型号|收藏|暂无收藏的相机型号|请先选择品牌|取消|确认选择|清除搜索|已收藏|未收藏|"
+     "品牌|型号",
+     "搜尋品牌或型號|收藏|暫無收藏的相機型號|請先選擇品牌|取消|確認選擇|清除搜尋|已收藏|未收藏|"
+     "品牌|型號"},
     {"languageEntries",
      [](auto& l) {
          return QStringList{l.languageSectionTitle(), l.languageSystemDefault(),

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QFrame>
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+
+namespace velto {
+
+class CameraSelectionSession;
+class MainScreenState;
+
+// The camera selection dialog of one opening: a 700 × 600 card over the dimmed window with
+// the title, the search box, the brand list headed by "Favorites", the "Selected: …" strip,
+// the grid of the brand's models or of the favourite cameras (three columns, a heart in
+// each cell), "Cancel" and "Confirm Selection". Everything it shows comes from the
+// session and the main screen's state; everything it does goes through them.
+//
+// Beyond the mouse: Escape closes without applying, Enter confirms when possible, typing
+// goes to the search box, the arrow keys move through the brands and the models, Tab
+// reaches every control, and brands and models are named by themselves for a screen
+// reader, each model saying whether it is a favourite.
+class CameraSelectionDialog : public QFrame {
+    Q_OBJECT
+
+public:
+    // Opens the dialog over `window` (which must be inside a localization scope) and
+    // returns at once; it deletes itself when closed.
+    static CameraSelectionDialog*
+    open(QWidget* window, std::shared_ptr<CameraSelectionSession> session, MainScreenState& state);
+
+    QLineEdit* searchBox() const { return m_search; }
+    QListWidget* brandList() const { return m_brands; }
+    QListWidget* grid() const { return m_grid; }
+
+    void confirm();
+    void close();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    CameraSelectionDialog(std::shared_ptr<CameraSelectionSession> session, MainScreenState& state);
+
+    void render();
+    void renderBrands();
+    void renderGrid();
+    void retranslate();
+    void brandChosen(int row);
+    void cellChosen(int row);
+    void heartClicked(int row);
+    void searchTyped(const QString& text);
+
+    std::shared_ptr<CameraSelectionSession> m_session;
+    MainScreenState& m_state;
+    QLabel* m_title;
+    QToolButton* m_close;
+    QLineEdit* m_search;
+    QAction* m_clearSearch;
+    QListWidget* m_brands;
+    QFrame* m_strip;
+    QLabel* m_stripText;
+    QStackedWidget* m_pane;
+    QListWidget* m_grid;
+    QLabel* m_empty;
+    QPushButton* m_cancel;
+    QPushButton* m_confirm;
+    bool m_rendering = false;
+};
+
+} // namespace velto
