@@ -61,7 +61,7 @@ VeltoStudioApp::VeltoStudioApp(Platform& platform, QMainWindow& window,
     m_state = std::make_unique<MainScreenState>(platform, *m_services);
     rebuild();
     m_screen = new MainScreen(
-        *m_state, m_services->settings, platform,
+        *m_state, *m_services, platform,
         [this](std::optional<AppLocale> locale) { setLocale(std::move(locale)); }, &window);
     window.setCentralWidget(m_screen);
     // Right after the first frame: start-up work, then the stored language.

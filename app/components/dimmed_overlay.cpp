@@ -18,6 +18,7 @@ DimmedOverlay::DimmedOverlay(QWidget* window, QWidget* content)
     setFocusPolicy(Qt::StrongFocus);
     content->setParent(this);
     window->installEventFilter(this);
+    content->installEventFilter(this);
     fitWindow();
     show();
     raise();
@@ -78,7 +79,8 @@ bool DimmedOverlay::focusNextPrevChild(bool next)
 
 bool DimmedOverlay::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_window && event->type() == QEvent::Resize)
+    // The window's size, or the content's own as it grows or shrinks, moves the content.
+    if ((watched == m_window || watched == m_content) && event->type() == QEvent::Resize)
         fitWindow();
     return QWidget::eventFilter(watched, event);
 }

@@ -8,7 +8,8 @@ namespace velto {
 // A modal layer over a whole window: it dims what lies behind and shows `content` in its
 // middle. The pointer and the keyboard stay within it (Tab cycles through the content's
 // controls); a click on the dimmed area or Escape dismisses it. It follows the window's
-// size and deletes itself, with its content, when closed.
+// size, keeps the content centred as its size changes, and deletes itself, with its
+// content, when closed.
 class DimmedOverlay : public QWidget {
     Q_OBJECT
 

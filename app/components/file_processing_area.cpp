@@ -1,5 +1,6 @@
 #include "components/file_processing_area.h"
 
+#include "components/button_spinner.h"
 #include "components/eliding_label.h"
 #include "components/file_table_view.h"
 #include "components/layout_button.h"
@@ -19,9 +20,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace velto {
@@ -89,7 +88,7 @@ QPushButton* headerButton(const char* objectName, const char* iconName, QWidget*
 
 FileProcessingArea::FileProcessingArea(MainScreenState& state, AppSettings& settings,
                                        Platform& platform, QWidget* parent)
-    : QWidget(parent), m_state(state), m_platform(platform), m_startSpinner(new QTimer(this))
+    : QWidget(parent), m_state(state), m_platform(platform)
 {
     setObjectName(QStringLiteral("fileProcessingArea"));
     FileTableModel& model = state.fileTable();
@@ -201,8 +200,7 @@ FileProcessingArea::FileProcessingArea(MainScreenState& state, AppSettings& sett
             [this] { m_speed->setValue(m_state.concurrency()); });
     connect(&LocalizationScope::of(this), &LocalizationScope::changed, this,
             &FileProcessingArea::retranslate);
-    m_startSpinner->setInterval(50);
-    connect(m_startSpinner, &QTimer::timeout, this, &FileProcessingArea::turnStartSpinner);
+    m_startSpinner = new ButtonSpinner(m_start, colors::kOnAccent);
     m_speed->setValue(state.concurrency());
     retranslate();
 }
@@ -248,26 +246,11 @@ void FileProcessingArea::showRunState()
     m_start->setEnabled(!processing && !loading);
     if (processing || loading) {
         m_start->setText(processing ? l10n.processingButton() : l10n.readingFilesButton());
-        if (!m_startSpinner->isActive()) {
-            m_startSpinner->start();
-            turnStartSpinner();
-        }
+        m_startSpinner->start();
     } else {
-        m_startSpinner->stop();
+        m_startSpinner->stop(icon("play", colors::kOnAccent));
         m_start->setText(l10n.startConversion());
-        m_start->setIcon(icon("play", colors::kOnAccent));
     }
-}
-
-void FileProcessingArea::turnStartSpinner()
-{
-    QPixmap frame(QSize(16, 16) * 2);
-    frame.fill(Qt::transparent);
-    QPainter painter(&frame);
-    paintSpinner(painter, QRectF(0, 0, 32, 32), colors::kOnAccent);
-    painter.end();
-    frame.setDevicePixelRatio(2);
-    m_start->setIcon(QIcon(frame));
 }
 
 void FileProcessingArea::showGlobalCamera()

@@ -4,11 +4,11 @@
 
 class QLabel;
 class QPushButton;
-class QTimer;
 
 namespace velto {
 
 class AppSettings;
+class ButtonSpinner;
 class FileTableView;
 class MainScreenState;
 class OutputLocationField;
@@ -42,7 +42,6 @@ private:
     void showLoading();
     void showRunState();
     void showGlobalCamera();
-    void turnStartSpinner();
     void copyCell(const QModelIndex& index);
 
     MainScreenState& m_state;
@@ -59,7 +58,7 @@ private:
     ProcessingSpeedControl* m_speed;
     QPushButton* m_stop;
     QPushButton* m_start;
-    QTimer* m_startSpinner;
+    ButtonSpinner* m_startSpinner = nullptr;
 };
 
 } // namespace velto

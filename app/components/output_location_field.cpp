@@ -147,9 +147,13 @@ void OutputLocationField::resizeEvent(QResizeEvent* event)
 
 bool OutputLocationField::event(QEvent* event)
 {
-    // The settings page may have changed them meanwhile.
-    if (event->type() == QEvent::Show)
+    // The settings page may have changed them meanwhile: what this field stored itself no
+    // longer counts.
+    if (event->type() == QEvent::Show) {
+        m_localMode.reset();
+        m_localDirectory.reset();
         refresh();
+    }
     return LayoutButton::event(event);
 }
 

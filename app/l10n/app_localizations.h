@@ -125,6 +125,32 @@ public:
     virtual QString notInFavorites() const = 0;
     virtual QString brandsList() const = 0;
     virtual QString modelsList() const = 0;
+
+    // The converter dialogs and the settings page.
+    virtual QString downloadDngConverter() const = 0;
+    virtual QString redetect() const = 0;
+    virtual QString detecting() const = 0;
+    virtual QString selectPath() const = 0;
+    virtual QString notNow() const = 0;
+    virtual QString stillNotDetected() const = 0;
+    virtual QString selectedPathInvalid() const = 0;
+    virtual QString information() const = 0;
+    virtual QString converterNote() const = 0;
+    virtual QString goToSettings() const = 0;
+    virtual QString gotIt() const = 0;
+    virtual QString noLinkConfigured() const = 0;
+    virtual QString openLink() const = 0;
+    virtual QString linkCopied() const = 0;
+    virtual QString statusAvailable() const = 0;
+    virtual QString statusNotDetected() const = 0;
+    virtual QString statusUnknown() const = 0;
+    virtual QString sameAsSourceDirectory() const = 0;
+    virtual QString customDirectory() const = 0;
+    virtual QString currentModeSource() const = 0;
+    virtual QString selectDirectory() const = 0;
+    virtual QString detectionStatusUnknown() const = 0;
+    virtual QString pathSetDetected() const = 0;
+    virtual QString outputDirectoryUpdated() const = 0;
 };
 
 class UnsupportedLocaleError : public std::runtime_error {

@@ -449,4 +449,128 @@ QString AppLocalizationsEn::modelsList() const
     return QStringLiteral("Models");
 }
 
+QString AppLocalizationsEn::downloadDngConverter() const
+{
+    return QStringLiteral("Download DNG Converter");
+}
+
+QString AppLocalizationsEn::redetect() const
+{
+    return QStringLiteral("Re-detect");
+}
+
+QString AppLocalizationsEn::detecting() const
+{
+    return QStringLiteral("Detecting…");
+}
+
+QString AppLocalizationsEn::selectPath() const
+{
+    return QStringLiteral("Select Path");
+}
+
+QString AppLocalizationsEn::notNow() const
+{
+    return QStringLiteral("Not now");
+}
+
+QString AppLocalizationsEn::stillNotDetected() const
+{
+    return QStringLiteral(
+        "Still not detected. Please ensure it is installed or try selecting the path.");
+}
+
+QString AppLocalizationsEn::selectedPathInvalid() const
+{
+    return QStringLiteral("Selected path invalid or not detected. Please select the .app or its "
+                          "executable and retry.");
+}
+
+QString AppLocalizationsEn::information() const
+{
+    return QStringLiteral("Information");
+}
+
+QString AppLocalizationsEn::converterNote() const
+{
+    return QStringLiteral("Note: This app does not bundle third-party executables. If Adobe DNG "
+                          "Converter is not detected, click “Download DNG Converter” for "
+                          "official/mirror links, or manually select its installation path.");
+}
+
+QString AppLocalizationsEn::goToSettings() const
+{
+    return QStringLiteral("Go to Settings");
+}
+
+QString AppLocalizationsEn::gotIt() const
+{
+    return QStringLiteral("Got it");
+}
+
+QString AppLocalizationsEn::noLinkConfigured() const
+{
+    return QStringLiteral("No link configured");
+}
+
+QString AppLocalizationsEn::openLink() const
+{
+    return QStringLiteral("Open");
+}
+
+QString AppLocalizationsEn::linkCopied() const
+{
+    return QStringLiteral("Link copied to clipboard");
+}
+
+QString AppLocalizationsEn::statusAvailable() const
+{
+    return QStringLiteral("Available");
+}
+
+QString AppLocalizationsEn::statusNotDetected() const
+{
+    return QStringLiteral("Not detected");
+}
+
+QString AppLocalizationsEn::statusUnknown() const
+{
+    return QStringLiteral("Unknown");
+}
+
+QString AppLocalizationsEn::sameAsSourceDirectory() const
+{
+    return QStringLiteral("Same as source directory");
+}
+
+QString AppLocalizationsEn::customDirectory() const
+{
+    return QStringLiteral("Custom directory");
+}
+
+QString AppLocalizationsEn::currentModeSource() const
+{
+    return QStringLiteral("Current mode: same as source directory");
+}
+
+QString AppLocalizationsEn::selectDirectory() const
+{
+    return QStringLiteral("Select Directory");
+}
+
+QString AppLocalizationsEn::detectionStatusUnknown() const
+{
+    return QStringLiteral("Detection status unknown, please retry later.");
+}
+
+QString AppLocalizationsEn::pathSetDetected() const
+{
+    return QStringLiteral("Path set successfully, Adobe DNG Converter detected");
+}
+
+QString AppLocalizationsEn::outputDirectoryUpdated() const
+{
+    return QStringLiteral("Output directory updated");
+}
+
 } // namespace velto

@@ -98,6 +98,31 @@ public:
     QString notInFavorites() const override;
     QString brandsList() const override;
     QString modelsList() const override;
+
+    QString downloadDngConverter() const override;
+    QString redetect() const override;
+    QString detecting() const override;
+    QString selectPath() const override;
+    QString notNow() const override;
+    QString stillNotDetected() const override;
+    QString selectedPathInvalid() const override;
+    QString information() const override;
+    QString converterNote() const override;
+    QString goToSettings() const override;
+    QString gotIt() const override;
+    QString noLinkConfigured() const override;
+    QString openLink() const override;
+    QString linkCopied() const override;
+    QString statusAvailable() const override;
+    QString statusNotDetected() const override;
+    QString statusUnknown() const override;
+    QString sameAsSourceDirectory() const override;
+    QString customDirectory() const override;
+    QString currentModeSource() const override;
+    QString selectDirectory() const override;
+    QString detectionStatusUnknown() const override;
+    QString pathSetDetected() const override;
+    QString outputDirectoryUpdated() const override;
 };
 
 } // namespace velto

@@ -447,6 +447,128 @@ QString AppLocalizationsZh::modelsList() const
     return QStringLiteral("型号");
 }
 
+QString AppLocalizationsZh::downloadDngConverter() const
+{
+    return QStringLiteral("下载DNG Converter");
+}
+
+QString AppLocalizationsZh::redetect() const
+{
+    return QStringLiteral("重新检测");
+}
+
+QString AppLocalizationsZh::detecting() const
+{
+    return QStringLiteral("检测中…");
+}
+
+QString AppLocalizationsZh::selectPath() const
+{
+    return QStringLiteral("选择路径");
+}
+
+QString AppLocalizationsZh::notNow() const
+{
+    return QStringLiteral("稍后再说");
+}
+
+QString AppLocalizationsZh::stillNotDetected() const
+{
+    return QStringLiteral("仍未检测到，请确认是否已安装或尝试选择路径");
+}
+
+QString AppLocalizationsZh::selectedPathInvalid() const
+{
+    return QStringLiteral("所选路径无效或仍未检测到，请确认选择 .app 或其可执行文件后重试");
+}
+
+QString AppLocalizationsZh::information() const
+{
+    return QStringLiteral("说明");
+}
+
+QString AppLocalizationsZh::converterNote() const
+{
+    return QStringLiteral(
+        "说明：本应用不捆绑第三方可执行文件。若未检测到 Adobe DNG Converter，请点击“下载DNG "
+        "Converter”获取官方或镜像下载地址，或手动选择其安装路径。");
+}
+
+QString AppLocalizationsZh::goToSettings() const
+{
+    return QStringLiteral("前往设置");
+}
+
+QString AppLocalizationsZh::gotIt() const
+{
+    return QStringLiteral("知道了");
+}
+
+QString AppLocalizationsZh::noLinkConfigured() const
+{
+    return QStringLiteral("未配置链接");
+}
+
+QString AppLocalizationsZh::openLink() const
+{
+    return QStringLiteral("打开");
+}
+
+QString AppLocalizationsZh::linkCopied() const
+{
+    return QStringLiteral("链接已复制到剪贴板");
+}
+
+QString AppLocalizationsZh::statusAvailable() const
+{
+    return QStringLiteral("可用");
+}
+
+QString AppLocalizationsZh::statusNotDetected() const
+{
+    return QStringLiteral("未检测到");
+}
+
+QString AppLocalizationsZh::statusUnknown() const
+{
+    return QStringLiteral("未知");
+}
+
+QString AppLocalizationsZh::sameAsSourceDirectory() const
+{
+    return QStringLiteral("与源文件同目录");
+}
+
+QString AppLocalizationsZh::customDirectory() const
+{
+    return QStringLiteral("自定义目录");
+}
+
+QString AppLocalizationsZh::currentModeSource() const
+{
+    return QStringLiteral("当前模式：与源文件同目录");
+}
+
+QString AppLocalizationsZh::selectDirectory() const
+{
+    return QStringLiteral("选择目录");
+}
+
+QString AppLocalizationsZh::detectionStatusUnknown() const
+{
+    return QStringLiteral("检测状态未知，请稍后重试");
+}
+
+QString AppLocalizationsZh::pathSetDetected() const
+{
+    return QStringLiteral("路径设置成功，已检测到 Adobe DNG Converter");
+}
+
+QString AppLocalizationsZh::outputDirectoryUpdated() const
+{
+    return QStringLiteral("输出目录已更新");
+}
+
 QString AppLocalizationsZhHant::appTitle() const
 {
     return QStringLiteral("EXIF編輯器");
@@ -891,6 +1013,128 @@ QString AppLocalizationsZhHant::brandsList() const
 QString AppLocalizationsZhHant::modelsList() const
 {
     return QStringLiteral("型號");
+}
+
+QString AppLocalizationsZhHant::downloadDngConverter() const
+{
+    return QStringLiteral("下載 DNG Converter");
+}
+
+QString AppLocalizationsZhHant::redetect() const
+{
+    return QStringLiteral("重新偵測");
+}
+
+QString AppLocalizationsZhHant::detecting() const
+{
+    return QStringLiteral("偵測中…");
+}
+
+QString AppLocalizationsZhHant::selectPath() const
+{
+    return QStringLiteral("選擇路徑");
+}
+
+QString AppLocalizationsZhHant::notNow() const
+{
+    return QStringLiteral("稍後再說");
+}
+
+QString AppLocalizationsZhHant::stillNotDetected() const
+{
+    return QStringLiteral("仍未偵測到，請確認是否已安裝或嘗試選擇路徑");
+}
+
+QString AppLocalizationsZhHant::selectedPathInvalid() const
+{
+    return QStringLiteral("所選路徑無效或仍未偵測到，請確認選擇 .app 或其可執行檔後重試");
+}
+
+QString AppLocalizationsZhHant::information() const
+{
+    return QStringLiteral("資訊");
+}
+
+QString AppLocalizationsZhHant::converterNote() const
+{
+    return QStringLiteral(
+        "說明：本應用不綁定第三方可執行檔。若未偵測到 Adobe DNG Converter，請點擊「下載 DNG "
+        "Converter」取得官方或鏡像下載地址，或手動選擇其安裝路徑。");
+}
+
+QString AppLocalizationsZhHant::goToSettings() const
+{
+    return QStringLiteral("前往設定");
+}
+
+QString AppLocalizationsZhHant::gotIt() const
+{
+    return QStringLiteral("知道了");
+}
+
+QString AppLocalizationsZhHant::noLinkConfigured() const
+{
+    return QStringLiteral("未設定連結");
+}
+
+QString AppLocalizationsZhHant::openLink() const
+{
+    return QStringLiteral("開啟");
+}
+
+QString AppLocalizationsZhHant::linkCopied() const
+{
+    return QStringLiteral("連結已複製到剪貼簿");
+}
+
+QString AppLocalizationsZhHant::statusAvailable() const
+{
+    return QStringLiteral("可用");
+}
+
+QString AppLocalizationsZhHant::statusNotDetected() const
+{
+    return QStringLiteral("未偵測到");
+}
+
+QString AppLocalizationsZhHant::statusUnknown() const
+{
+    return QStringLiteral("未知");
+}
+
+QString AppLocalizationsZhHant::sameAsSourceDirectory() const
+{
+    return QStringLiteral("與來源檔案同目錄");
+}
+
+QString AppLocalizationsZhHant::customDirectory() const
+{
+    return QStringLiteral("自訂目錄");
+}
+
+QString AppLocalizationsZhHant::currentModeSource() const
+{
+    return QStringLiteral("目前模式：與來源檔案同目錄");
+}
+
+QString AppLocalizationsZhHant::selectDirectory() const
+{
+    return QStringLiteral("選擇目錄");
+}
+
+QString AppLocalizationsZhHant::detectionStatusUnknown() const
+{
+    return QStringLiteral("偵測狀態未知，請稍後重試");
+}
+
+QString AppLocalizationsZhHant::pathSetDetected() const
+{
+    return QStringLiteral("路徑設定成功，已偵測到 Adobe DNG Converter");
+}
+
+QString AppLocalizationsZhHant::outputDirectoryUpdated() const
+{
+    return QStringLiteral("輸出目錄已更新");
 }
 
 } // namespace velto

@@ -8,7 +8,7 @@
 
 namespace velto {
 
-// The native file dialog. Both pickers are modal for the user but never block the
+// The native file dialog. The pickers are modal for the user but never block the
 // event loop: callers await them.
 class FileDialog {
 public:
@@ -23,6 +23,10 @@ public:
     // One directory, starting in `startFolder` when given. Absent when the user cancelled.
     virtual QCoro::Task<std::optional<QString>>
     pickDirectory(std::optional<QString> startFolder) = 0;
+
+    // One existing file of any type, starting in `startFolder` when given. Absent when
+    // the user cancelled.
+    virtual QCoro::Task<std::optional<QString>> pickFile(std::optional<QString> startFolder) = 0;
 };
 
 } // namespace velto

@@ -57,7 +57,20 @@ QCoro::Task<std::optional<QString>> QtFileDialog::pickDirectory(std::optional<QS
     QPointer<QFileDialog> dialog = makeDialog(m_parent, startFolder.value_or(QString()));
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);
+    auto picking = pickOne(dialog);
+    co_return co_await std::move(picking);
+}
 
+QCoro::Task<std::optional<QString>> QtFileDialog::pickFile(std::optional<QString> startFolder)
+{
+    QPointer<QFileDialog> dialog = makeDialog(m_parent, startFolder.value_or(QString()));
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    auto picking = pickOne(dialog);
+    co_return co_await std::move(picking);
+}
+
+QCoro::Task<std::optional<QString>> QtFileDialog::pickOne(QPointer<QFileDialog> dialog)
+{
     const bool accepted = co_await run(dialog);
     if (!dialog)
         co_return std::nullopt;

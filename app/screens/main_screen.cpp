@@ -4,23 +4,24 @@
 #include "components/modern_sidebar.h"
 #include "components/top_banner.h"
 #include "l10n/localization_scope.h"
-#include "platform/debug_log.h"
 #include "screens/camera_selection_dialog.h"
+#include "screens/dng_install_dialog.h"
+#include "screens/download_guide_dialog.h"
 #include "screens/file_selection_page.h"
 #include "screens/main_screen_state.h"
-#include "screens/placeholder_page.h"
 #include "screens/placeholder_pages.h"
+#include "screens/settings_screen.h"
+#include "services/core_services.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QMessageBox>
 #include <QStackedWidget>
 
 namespace velto {
 
-MainScreen::MainScreen(MainScreenState& state, AppSettings& settings, Platform& platform,
+MainScreen::MainScreen(MainScreenState& state, CoreServices& services, Platform& platform,
                        LocaleChanged onLocaleChanged, QWidget* parent)
-    : QWidget(parent), m_state(state)
+    : QWidget(parent), m_state(state), m_platform(platform)
 {
     setObjectName(QStringLiteral("mainScreen"));
     setAttribute(Qt::WA_StyledBackground);
@@ -35,17 +36,21 @@ MainScreen::MainScreen(MainScreenState& state, AppSettings& settings, Platform& 
     m_pages->setObjectName(QStringLiteral("pages"));
     m_firstPage = new QStackedWidget(m_pages);
     m_firstPage->addWidget(new FileSelectionPage(m_state, m_firstPage));
-    m_firstPage->addWidget(new FileProcessingArea(m_state, settings, platform, m_firstPage));
+    m_firstPage->addWidget(
+        new FileProcessingArea(m_state, services.settings, platform, m_firstPage));
     m_pages->addWidget(m_firstPage);
-    m_pages->addWidget(new PlaceholderPage(settings, std::move(onLocaleChanged), m_pages));
+    m_pages->addWidget(new SettingsScreen(m_state, services.settings, services.dngConverterResolver,
+                                          platform, std::move(onLocaleChanged), m_pages));
     m_pages->addWidget(
         new TitlePage([](const AppLocalizations& l10n) { return l10n.navSupport(); }, m_pages));
     m_pages->addWidget(
         new TitlePage([](const AppLocalizations& l10n) { return l10n.navFeedback(); }, m_pages));
     m_pages->addWidget(
         new TitlePage([](const AppLocalizations& l10n) { return l10n.navAbout(); }, m_pages));
-    for (int i = 0; i < m_pages->count(); ++i)
-        m_pages->widget(i)->setObjectName(QStringLiteral("page%1").arg(i));
+    for (int i = 0; i < m_pages->count(); ++i) {
+        if (m_pages->widget(i)->objectName().isEmpty())
+            m_pages->widget(i)->setObjectName(QStringLiteral("page%1").arg(i));
+    }
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -111,18 +116,17 @@ void MainScreen::showTopBanner(const QString& message, TopBannerVariant variant,
 
 void MainScreen::showDngInstallDialog()
 {
-    // The full install dialog comes with the converter dialogs; until then, a plain notice.
-    auto* box = new QMessageBox(QMessageBox::Information, localizations().dngConverterNotDetected(),
-                                localizations().dngInstallExplanation(), QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("dngInstallDialog"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::WindowModal);
-    box->open();
+    // A detection from inside the open dialog may ask for it again.
+    if (m_installDialog)
+        return;
+    m_installDialog = DngInstallDialog::open(this, m_state);
 }
 
 void MainScreen::showDownloadGuide(const std::optional<QString>& mirrorUrl)
 {
-    debugLog(QStringLiteral("Download guide requested, mirror: %1").arg(mirrorUrl.value_or("-")));
+    showDownloadGuideDialog(
+        this, mirrorUrl, [this](const QString& url) { m_state.launchExternalUrl(url); },
+        m_platform);
 }
 
 void MainScreen::showCameraSelectionDialog(std::shared_ptr<CameraSelectionSession> session)

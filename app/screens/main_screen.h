@@ -4,6 +4,7 @@
 #include "screens/main_screen_view.h"
 #include "screens/navigation_item.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -13,7 +14,8 @@ class QStackedWidget;
 
 namespace velto {
 
-class AppSettings;
+class CoreServices;
+class DngInstallDialog;
 class MainScreenState;
 class Platform;
 class ModernSidebar;
@@ -25,10 +27,10 @@ class MainScreen : public QWidget, public MainScreenView {
     Q_OBJECT
 
 public:
-    // Shows `state` (and is its view until destroyed); `settings` serve the pages that
-    // change them, `platform` the clipboard and pickers of the pages. `parent` must be
-    // inside a localization scope.
-    MainScreen(MainScreenState& state, AppSettings& settings, Platform& platform,
+    // Shows `state` (and is its view until destroyed); `services` serve the pages that
+    // change settings or look for the converter, `platform` the clipboard and pickers of
+    // the pages. `parent` must be inside a localization scope.
+    MainScreen(MainScreenState& state, CoreServices& services, Platform& platform,
                LocaleChanged onLocaleChanged, QWidget* parent);
     ~MainScreen() override;
 
@@ -49,6 +51,9 @@ private:
 
     bool m_closing = false;
     MainScreenState& m_state;
+    Platform& m_platform;
+    // The install dialog while it is open: it never opens twice over itself.
+    QPointer<DngInstallDialog> m_installDialog;
     TopBannerHost* m_banners;
     ModernSidebar* m_sidebar;
     QStackedWidget* m_pages;

@@ -63,13 +63,19 @@ void MainScreenState::tapNavigationItem(int index)
                  .arg(m_navigationItems.at(index).label));
     // After the next frame, so the tap's own feedback is drawn first.
     QTimer::singleShot(0, this, [this, index] {
-        if (!stillShown())
-            return;
-        for (int i = 0; i < m_navigationItems.size(); ++i)
-            m_navigationItems[i].isSelected = i == index;
-        emit navigationChanged();
-        debugLog(QStringLiteral("Selected index now: %1").arg(selectedNavigationIndex()));
+        if (stillShown())
+            selectNavigationItem(index);
     });
+}
+
+void MainScreenState::selectNavigationItem(int index)
+{
+    if (index < 0 || index >= m_navigationItems.size())
+        return;
+    for (int i = 0; i < m_navigationItems.size(); ++i)
+        m_navigationItems[i].isSelected = i == index;
+    emit navigationChanged();
+    debugLog(QStringLiteral("Selected index now: %1").arg(selectedNavigationIndex()));
 }
 
 void MainScreenState::openLinkQuietly(const QString& url)
@@ -115,7 +121,7 @@ void MainScreenState::initState()
     initializeDefaultDirectory();
     initializeSearchData();
     loadFavoriteModels();
-    detectDngConverter();
+    detectDngConverter(m_converterPlatform.publishedByAdobe);
     loadMirrorUrls();
 }
 
@@ -389,6 +395,11 @@ void MainScreenState::setShowFavorites(bool show)
 
 void MainScreenState::detectDngConverter()
 {
+    detectDngConverter(true);
+}
+
+void MainScreenState::detectDngConverter(bool mayOpenInstallDialog)
+{
     // Detection reports its own failures as unknown, with the reason.
     const DngConverterDetectResult detection = m_services.dngConverterResolver.detect();
     m_dngStatus = detection.status;
@@ -397,27 +408,29 @@ void MainScreenState::detectDngConverter()
     emit converterChanged();
     if (detection.error)
         setErrorMessage(localizations().dngDetectFailed(*detection.error));
-    if (stillShown() && detection.status == DngConverterStatus::unavailable &&
-        !m_installDialogShown) {
+    if (mayOpenInstallDialog && stillShown() &&
+        detection.status == DngConverterStatus::unavailable && !m_installDialogShown) {
         m_installDialogShown = true;
         emit converterChanged();
         m_view->showDngInstallDialog();
     }
 }
 
-QCoro::Task<> MainScreenState::selectDngConverterPath()
+QCoro::Task<bool> MainScreenState::selectDngConverterPath()
 {
     QPointer<MainScreenState> self(this);
     try {
-        const std::optional<QString> chosen =
-            co_await m_platform.fileDialog().pickDirectory(std::nullopt);
+        FileDialog& dialog = m_platform.fileDialog();
+        auto picking = m_converterPlatform.chosenAsBundle ? dialog.pickDirectory(std::nullopt)
+                                                          : dialog.pickFile(std::nullopt);
+        const std::optional<QString> chosen = co_await std::move(picking);
         if (!self || !chosen)
-            co_return;
+            co_return false;
         const QString executable = DngConverterResolver::executableFor(*chosen);
         if (!fileExistsAt(executable)) {
             showBanner(QStringLiteral("所选路径无有效可执行文件，请选择 Adobe DNG Converter.app"),
                        TopBannerVariant::warning, kDefaultBannerDuration);
-            co_return;
+            co_return true;
         }
         m_services.dngConverterResolver.setCustomPath(executable);
         detectDngConverter();
@@ -427,6 +440,7 @@ QCoro::Task<> MainScreenState::selectDngConverterPath()
                        kDefaultBannerDuration);
         }
     }
+    co_return true;
 }
 
 void MainScreenState::showDngInstallDialog()

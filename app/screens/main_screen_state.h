@@ -3,6 +3,7 @@
 #include "models/camera_database.h"
 #include "models/file_model.h"
 #include "models/process_status.h"
+#include "platform/converter_platform.h"
 #include "platform/platform.h"
 #include "screens/camera_selection_session.h"
 #include "screens/file_table_model.h"
@@ -75,9 +76,13 @@ public:
     void clearSearch();
     void setShowFavorites(bool show);
 
-    // Adobe DNG Converter.
+    // Adobe DNG Converter. Detection opens the install dialog the first time it finds none,
+    // except at start-up where Adobe makes no converter; choosing its path picks what the
+    // converter is on this system (a bundle folder or a file).
+    void setConverterPlatform(ConverterPlatform platform) { m_converterPlatform = platform; }
     void detectDngConverter();
-    QCoro::Task<> selectDngConverterPath();
+    // Whether the user chose a path, valid or not; false when the picker was cancelled.
+    QCoro::Task<bool> selectDngConverterPath();
     void showDngInstallDialog();
     void showDownloadGuide();
     void loadMirrorUrls();
@@ -92,6 +97,8 @@ public:
     int selectedNavigationIndex() const;
     // A tap on entry `index`; the page changes right after the next frame.
     void tapNavigationItem(int index);
+    // Selects entry `index` now; out-of-range indexes are ignored.
+    void selectNavigationItem(int index);
 
     QCoro::Task<> toggleFavorite(QString brand, QString model);
     bool isFavorite(const QString& brand, const QString& model) const;
@@ -141,6 +148,7 @@ signals:
 
 private:
     void initializeDefaultDirectory();
+    void detectDngConverter(bool mayOpenInstallDialog);
     std::optional<QString> getDefaultDirectory() const;
     std::optional<QString> pickStartFolder();
     void loadFavoriteModels();
@@ -178,6 +186,7 @@ private:
     std::optional<QString> m_errorMessage;
     std::optional<QString> m_mirrorUrl;
     bool m_installDialogShown = false;
+    ConverterPlatform m_converterPlatform = ConverterPlatform::current();
     QList<NavigationItem> m_navigationItems;
 
     // A run is being validated or processed; a second start request is ignored.

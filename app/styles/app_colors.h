@@ -34,6 +34,15 @@ inline const QColor kFrostedButton{0xFF, 0xFF, 0xFF, 217};
 inline const QColor kCardOutline{0x0F, 0x17, 0x2A, 30};
 inline const QColor kShadow{0x0F, 0x17, 0x2A, 50};
 
+// The converter's status on the settings page: found, not found, not known; and the
+// error line under it.
+inline const QColor kStatusAvailable = kAccent;
+inline const QColor kStatusMissing{0xEF, 0x44, 0x44};
+inline const QColor kStatusUnknown{0x6B, 0x72, 0x80};
+inline const QColor kErrorText = kStatusMissing;
+// Addresses shown as links.
+inline const QColor kLink{0x25, 0x63, 0xEB};
+
 // The dimmed window behind a dialog, and the heart of a favourite camera.
 inline const QColor kScrim{0x0F, 0x17, 0x2A, 115};
 inline const QColor kFavorite{0xEF, 0x44, 0x44};

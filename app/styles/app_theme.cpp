@@ -119,6 +119,21 @@ QPushButton[controlStyle="text"] {
     font-size: 14px; font-weight: 600;
 }
 QPushButton[controlStyle="text"]:hover { color: @text; }
+QFrame[surface="dialogCard"] { background: @surface; border-radius: 16px; }
+QFrame[surface="dialogCard"] QPushButton[buttonStyle] { padding: 10px 8px; font-size: 13px; }
+QFrame[surface="dialogCard"] QPushButton[controlStyle="text"] { padding: 10px 4px; font-size: 13px; }
+QFrame[surface="section"] { background: @surface; border: 1px solid @border; border-radius: 12px; }
+QFrame[surface="linkRow"] {
+    background: @pageBackground; border: 1px solid @border; border-radius: 10px;
+}
+QLabel[textRole="link"] { color: @link; font-size: 13px; }
+QScrollArea#settingsScroll, QScrollArea#settingsScroll > QWidget > QWidget#page {
+    background: @pageBackground;
+}
+QRadioButton { color: @text; font-size: 14px; spacing: 8px; padding: 4px 0; }
+QMenu#languageMenu { background: @surface; border: 1px solid @border; padding: 4px 0; }
+QMenu#languageMenu::item { padding: 8px 16px; }
+QMenu#languageMenu::item:selected { background: @hover; color: @text; }
 QMenu#processingSpeedMenu::item { padding: 6px 16px; }
 QMenu#processingSpeedMenu::item:selected { background: @hover; color: @text; }
 )";
@@ -153,6 +168,7 @@ QString themedStyleSheet()
         {QStringLiteral("disabledOnAccent"), colors::kDisabledOnAccent},
         {QStringLiteral("frostedButton"), colors::kFrostedButton},
         {QStringLiteral("accentTint"), colors::kAccentTint},
+        {QStringLiteral("link"), colors::kLink},
     };
     static const QRegularExpression token(QStringLiteral("@(\\w+)"));
     const QString sheet = QString::fromLatin1(kStyleSheet);

@@ -1,15 +1,19 @@
+#include "components/language_field.h"
 #include "l10n/app_localizations.h"
 #include "main.h"
+#include "platform/qt_preference_store.h"
 #include "services/settings_keys.h"
 #include "support/fake_platform.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
+#include <QTemporaryDir>
 
 namespace velto {
 namespace {
@@ -43,12 +47,10 @@ protected:
         return label == "Camera Profile Matching" ? kEnglish : "unexpected: " + label;
     }
 
-    void chooseLanguage(int index)
-    {
-        auto* combo = m_window.findChild<QComboBox*>("languageCombo");
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    }
+    LanguageField* languageField() const { return m_window.findChild<LanguageField*>(); }
+
+    // Picks entry `index` of the settings page's language menu.
+    void chooseLanguage(int index) { languageField()->menu()->actions().at(index)->trigger(); }
 
     testing::FakePlatform m_fake;
     QMainWindow m_window;
@@ -109,7 +111,7 @@ TEST_F(AppRootTest, ChoosingALanguageStoresItAndRerendersAtOnce)
     EXPECT_EQ(m_fake.preferences->values.value(settings::kLocaleOverride), "zh_Hant");
     EXPECT_EQ(shownTitle(), kTraditional);
     EXPECT_EQ(app->applicationTitle(), kTraditional);
-    EXPECT_EQ(m_window.findChild<QComboBox*>("languageCombo")->currentText(), "繁體中文");
+    EXPECT_EQ(languageField()->label(), "繁體中文");
     // The window title is set anew on every rebuild and never follows the language.
     EXPECT_EQ(m_fake.windowGeometry->calls, QStringList{"setTitle Velto Studio"});
 
@@ -117,6 +119,29 @@ TEST_F(AppRootTest, ChoosingALanguageStoresItAndRerendersAtOnce)
     EXPECT_EQ(m_fake.preferences->values.value(settings::kLocaleOverride), "system");
     EXPECT_EQ(app->locale(), std::nullopt);
     EXPECT_EQ(shownTitle(), kEnglish);
+}
+
+TEST_F(AppRootTest, TheChosenLanguageSurvivesARestart)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    m_fake.platform.registerPreferences(
+        [&] { return std::make_unique<QtPreferenceStore>(dir.filePath("settings.ini")); });
+    start({"en-US"});
+    chooseLanguage(2);
+    EXPECT_EQ(shownTitle(), kTraditional);
+
+    // A second run of the application over a copy of what the first one stored.
+    ASSERT_TRUE(QFile::copy(dir.filePath("settings.ini"), dir.filePath("restarted.ini")));
+    testing::FakePlatform restarted;
+    restarted.platform.registerPreferences(
+        [&] { return std::make_unique<QtPreferenceStore>(dir.filePath("restarted.ini")); });
+    QMainWindow window;
+    runApp(restarted.platform, window, [] { return QStringList{"en-US"}; });
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.findChild<QAbstractButton*>("sidebarItem0")->text(), "相機色彩匹配");
+    EXPECT_EQ(window.findChild<LanguageField*>()->label(), "繁體中文");
 }
 
 TEST_F(AppRootTest, AChoiceThatCannotBeStoredChangesNothing)

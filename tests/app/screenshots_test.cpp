@@ -2,11 +2,17 @@
 // can be reviewed as pictures: build/screenshots/<language>-<page>.png; the file table
 // while reading ("files"), ready with global and own cameras ("table"), during a run
 // ("running") and after a run with one failure ("finished"); the camera dialog
-// ("dialog-models", "-search", "-favorites", "-favorites-empty", "-file").
+// ("dialog-models", "-search", "-favorites", "-favorites-empty", "-file"); the converter's
+// install dialog ("install-idle", "-busy", "-still-not-detected"), the information dialog
+// ("information"), the download guide ("download-guide"), and the settings page with the
+// converter not detected and a link that failed ("settings-not-detected"), unknown
+// ("settings-unknown"), available with a custom output directory ("settings-available"),
+// and scrolled to its end in a short window ("settings-short").
 
 #include "components/top_banner.h"
 #include "main.h"
 #include "screens/camera_selection_dialog.h"
+#include "screens/dng_install_dialog.h"
 #include "screens/main_screen.h"
 #include "screens/main_screen_state.h"
 #include "services/settings_keys.h"
@@ -23,6 +29,8 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,10 +38,31 @@
 namespace velto {
 namespace {
 
-TEST(Screenshots, EveryPageInEveryLanguage)
+// The application in a shown 1280 × 800 window, speaking `language`.
+MainScreen* showApp(testing::FakePlatform& fake, QMainWindow& window, const char* language)
+{
+    fake.preferences->values.insert(settings::kExifToolPath, QString("/usr/bin/exiftool"));
+    fake.preferences->values.insert(settings::kLocaleOverride, QString(language));
+    runApp(fake.platform, window, [] { return QStringList{"en-US"}; });
+    window.resize(1280, 800);
+    window.show();
+    QCoreApplication::processEvents();
+    return window.findChild<MainScreen*>();
+}
+
+// Saves the window as <language>-<shot>.png, once closed dialogs are gone.
+void saveShot(QMainWindow& window, const char* language, const QString& shot)
 {
     const QString folder = QStringLiteral(VELTO_SCREENSHOT_DIR);
     ASSERT_TRUE(QDir().mkpath(folder));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    const QString file = QStringLiteral("%1/%2-%3.png").arg(folder, language, shot);
+    EXPECT_TRUE(window.grab().save(file)) << file.toStdString();
+}
+
+TEST(Screenshots, EveryPageInEveryLanguage)
+{
     QTemporaryDir photos;
     ASSERT_TRUE(photos.isValid());
     ASSERT_TRUE(testing::writeTestDng(photos.filePath("template.dng")));
@@ -64,20 +93,12 @@ TEST(Screenshots, EveryPageInEveryLanguage)
     for (const char* name : {"en", "zh", "zh_Hant"}) {
         SCOPED_TRACE(name);
         testing::FakePlatform fake;
-        fake.preferences->values.insert(settings::kExifToolPath, QString("/usr/bin/exiftool"));
-        fake.preferences->values.insert(settings::kLocaleOverride, QString(name));
         QMainWindow window;
-        runApp(fake.platform, window, [] { return QStringList{"en-US"}; });
-        window.resize(1280, 800);
-        window.show();
-        QCoreApplication::processEvents();
-        auto* screen = window.findChild<MainScreen*>();
+        MainScreen* screen = showApp(fake, window, name);
         ASSERT_TRUE(screen);
 
-        const auto save = [&](const QString& page) {
-            QCoreApplication::processEvents();
-            const QString file = QStringLiteral("%1/%2-%3.png").arg(folder, name, page);
-            EXPECT_TRUE(window.grab().save(file)) << file.toStdString();
+        const auto save = [&](const QString& shot) {
+            saveShot(window, name, shot);
         };
         for (int page = 4; page >= 0; --page) {
             QTest::mouseClick(
@@ -144,6 +165,79 @@ TEST(Screenshots, EveryPageInEveryLanguage)
         QFile::remove(photos.filePath("converter.log"));
         for (const QString& photo : picked)
             QFile::remove(QString(photo).replace(QRegularExpression("\\.[^.]+$"), "_modified.dng"));
+    }
+}
+
+TEST(Screenshots, ConverterDialogsAndSettingsInEveryLanguage)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    testing::ScopedEnvironment environment;
+    environment.unset("DNG_CONVERTER_PATH");
+    environment.set("HOME", home.path().toUtf8());
+    // A converter bundle with its version, found once the environment points at it.
+    const QString converter =
+        testing::writeStandInConverterBundle(home.filePath("Applications"), "17.1.0");
+    ASSERT_FALSE(converter.isEmpty());
+
+    for (const char* name : {"en", "zh", "zh_Hant"}) {
+        SCOPED_TRACE(name);
+        environment.set("HOME", home.filePath("nowhere").toUtf8());
+        testing::FakePlatform fake;
+        QMainWindow window;
+        MainScreen* screen = showApp(fake, window, name);
+        ASSERT_TRUE(screen);
+        MainScreenState& state = screen->state();
+        const auto save = [&](const QString& shot) {
+            saveShot(window, name, shot);
+        };
+        const auto click = [&](const char* button) {
+            auto* target = window.findChild<QAbstractButton*>(button);
+            ASSERT_TRUE(target) << button;
+            QTest::mouseClick(target, Qt::LeftButton);
+        };
+
+        state.showDngInstallDialog();
+        save(QStringLiteral("install-idle"));
+        auto* install = window.findChild<DngInstallDialog*>();
+        click("redetectButton");
+        QTest::qWait(100);
+        save(QStringLiteral("install-busy"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !install->isBusy(); }, 5000));
+        save(QStringLiteral("install-still-not-detected"));
+        click("downloadConverterButton");
+        save(QStringLiteral("download-guide"));
+        click("downloadGuideClose");
+        click("notNowButton");
+        save(QStringLiteral("information"));
+        click("goToSettingsButton");
+
+        fake.urlOpener->canOpen = false;
+        testing::waitForTask(state.launchExternalUrl(QStringLiteral("https://example.org/")));
+        save(QStringLiteral("settings-not-detected"));
+
+        fake.preferences->failing = true;
+        state.detectDngConverter();
+        fake.preferences->failing = false;
+        save(QStringLiteral("settings-unknown"));
+
+        environment.set("DNG_CONVERTER_PATH", converter.toUtf8());
+        state.clearErrorMessage();
+        state.detectDngConverter();
+        window.findChild<QAbstractButton*>("outputCustomChoice")->click();
+        fake.fileDialog->nextDirectory = home.filePath("Pictures/Converted");
+        click("selectOutputDirectory");
+        QTest::qWait(50);
+        save(QStringLiteral("settings-available"));
+        TopBannerHost::of(screen)->closeCurrent();
+
+        window.setMinimumSize(0, 0);
+        window.resize(1280, 560);
+        auto* scroll = window.findChild<QScrollArea*>("settingsScroll");
+        QCoreApplication::processEvents();
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        save(QStringLiteral("settings-short"));
+        environment.unset("DNG_CONVERTER_PATH");
     }
 }
 

@@ -169,6 +169,59 @@ const MessageCase kMessages[] = {
      "品牌|型号",
      "搜尋品牌或型號|收藏|暫無收藏的相機型號|請先選擇品牌|取消|確認選擇|清除搜尋|已收藏|未收藏|"
      "品牌|型號"},
+    {"converterAndSettingsTexts",
+     [](auto& l) {
+         return QStringList{l.downloadDngConverter(),
+                            l.redetect(),
+                            l.detecting(),
+                            l.selectPath(),
+                            l.notNow(),
+                            l.stillNotDetected(),
+                            l.selectedPathInvalid(),
+                            l.information(),
+                            l.converterNote(),
+                            l.goToSettings(),
+                            l.gotIt(),
+                            l.noLinkConfigured(),
+                            l.openLink(),
+                            l.linkCopied(),
+                            l.statusAvailable(),
+                            l.statusNotDetected(),
+                            l.statusUnknown(),
+                            l.sameAsSourceDirectory(),
+                            l.customDirectory(),
+                            l.currentModeSource(),
+                            l.selectDirectory(),
+                            l.detectionStatusUnknown(),
+                            l.pathSetDetected(),
+                            l.outputDirectoryUpdated()}
+             .join(u'|');
+     },
+     "Download DNG Converter|Re-detect|Detecting…|Select Path|Not now|Still not detected. Please "
+     "ensure it is installed or try selecting the path.|Selected path invalid or not detected. "
+     "Please select the .app or its executable and retry.|Information|Note: This app does not "
+     "bundle third-party executables. If Adobe DNG Converter is not detected, click “Download DNG "
+     "Converter” for official/mirror links, or manually select its installation path.|Go to "
+     "Settings|Got it|No link configured|Open|Link copied to clipboard|Available|Not "
+     "detected|Unknown|Same as source directory|Custom directory|Current mode: same as source "
+     "directory|Select Directory|Detection status unknown, please retry later.|Path set "
+     "successfully, Adobe DNG Converter detected|Output directory updated",
+     "下载DNG "
+     "Converter|重新检测|检测中…|选择路径|稍后再说|仍未检测到，请确认是否已安装或尝试选择路径|"
+     "所选路径无效或仍未检测到，请确认选择 .app "
+     "或其可执行文件后重试|说明|说明：本应用不捆绑第三方可执行文件。若未检测到 Adobe DNG "
+     "Converter，请点击“下载DNG "
+     "Converter”获取官方或镜像下载地址，或手动选择其安装路径。|前往设置|知道了|未配置链接|打开|"
+     "链接已复制到剪贴板|可用|未检测到|未知|与源文件同目录|自定义目录|当前模式：与源文件同目录|"
+     "选择目录|检测状态未知，请稍后重试|路径设置成功，已检测到 Adobe DNG Converter|输出目录已更新",
+     "下載 DNG "
+     "Converter|重新偵測|偵測中…|選擇路徑|稍後再說|仍未偵測到，請確認是否已安裝或嘗試選擇路徑|"
+     "所選路徑無效或仍未偵測到，請確認選擇 .app "
+     "或其可執行檔後重試|資訊|說明：本應用不綁定第三方可執行檔。若未偵測到 Adobe DNG "
+     "Converter，請點擊「下載 DNG "
+     "Converter」取得官方或鏡像下載地址，或手動選擇其安裝路徑。|前往設定|知道了|未設定連結|開啟|"
+     "連結已複製到剪貼簿|可用|未偵測到|未知|與來源檔案同目錄|自訂目錄|目前模式：與來源檔案同目錄|"
+     "選擇目錄|偵測狀態未知，請稍後重試|路徑設定成功，已偵測到 Adobe DNG Converter|輸出目錄已更新"},
     {"languageEntries",
      [](auto& l) {
          return QStringList{l.languageSectionTitle(), l.languageSystemDefault(),

@@ -10,10 +10,10 @@
 #include "screens/main_screen.h"
 #include "screens/main_screen_state.h"
 #include "services/settings_keys.h"
+#include "support/app_window_fixture.h"
 #include "support/dng_writer.h"
 #include "support/fake_platform.h"
 #include "support/printers.h"
-#include "support/scoped_environment.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -29,25 +29,13 @@
 namespace velto {
 namespace {
 
-class CameraDialogTest : public ::testing::Test {
+class CameraDialogTest : public testing::AppWindowFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        // A converter is found, so that no install dialog opens at start and takes the focus.
-        m_environment.set("DNG_CONVERTER_PATH", "/bin/true");
-        m_fake.preferences->values.insert(settings::kExifToolPath, QString("/usr/bin/exiftool"));
-        runApp(m_fake.platform, m_window, [] { return QStringList{"en-US"}; });
-        m_window.resize(1280, 800);
-        m_window.show();
-        m_window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
-        m_screen = m_window.findChild<MainScreen*>();
-        ASSERT_TRUE(m_screen);
+        AppWindowFixture::SetUp();
         state().initializeSearchData();
     }
-
-    MainScreenState& state() const { return m_screen->state(); }
 
     // Picks DNGs with the given Make and Model and waits for their reads.
     void pick(const QList<std::pair<QString, QString>>& cameras)
@@ -102,10 +90,6 @@ protected:
     }
 
     QLabel* label(const char* name) const { return m_window.findChild<QLabel*>(name); }
-    QAbstractButton* button(const char* name) const
-    {
-        return m_window.findChild<QAbstractButton*>(name);
-    }
 
     void clickCell(QListWidget* grid, const QString& text)
     {
@@ -114,12 +98,6 @@ protected:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                           grid->visualItemRect(found.first()).center() + QPoint(-20, 0));
     }
-
-    QTemporaryDir m_dir;
-    testing::ScopedEnvironment m_environment;
-    testing::FakePlatform m_fake;
-    QMainWindow m_window;
-    MainScreen* m_screen = nullptr;
 };
 
 TEST_F(CameraDialogTest, ForAllFilesItPreselectsAndConfirmingSetsTheGlobalCamera)

@@ -392,8 +392,12 @@ TEST_F(MainScreenStateTest, FavouritesToggleWithTheirBanners)
 
 // ---- Adobe DNG Converter ----
 
+constexpr ConverterPlatform kMacOS{.chosenAsBundle = true, .publishedByAdobe = true};
+constexpr ConverterPlatform kLinux{.chosenAsBundle = false, .publishedByAdobe = false};
+
 TEST_F(MainScreenStateTest, DetectionOpensTheInstallDialogOnceInTheScreensLife)
 {
+    m_state->setConverterPlatform(kMacOS);
     m_state->initState();
     EXPECT_EQ(m_state->dngStatus(), DngConverterStatus::unavailable);
     EXPECT_EQ(m_view.installDialogs, 1);
@@ -407,6 +411,20 @@ TEST_F(MainScreenStateTest, DetectionOpensTheInstallDialogOnceInTheScreensLife)
     EXPECT_EQ(m_state->dngPath(), path("converter"));
 }
 
+TEST_F(MainScreenStateTest, WhereAdobeMakesNoConverterOnlyALaterNeedOpensTheInstallDialog)
+{
+    m_state->setConverterPlatform(kLinux);
+    m_state->initState();
+    EXPECT_EQ(m_state->dngStatus(), DngConverterStatus::unavailable);
+    EXPECT_EQ(m_view.installDialogs, 0);
+    EXPECT_FALSE(m_state->installDialogShown());
+
+    // A detection asked for later (the settings page's) opens it, once.
+    m_state->detectDngConverter();
+    m_state->detectDngConverter();
+    EXPECT_EQ(m_view.installDialogs, 1);
+}
+
 TEST_F(MainScreenStateTest, AFailedDetectionIsStoredAsTheErrorMessage)
 {
     m_store().failing = true;
@@ -416,8 +434,9 @@ TEST_F(MainScreenStateTest, AFailedDetectionIsStoredAsTheErrorMessage)
     EXPECT_EQ(m_view.installDialogs, 0);
 }
 
-TEST_F(MainScreenStateTest, ChoosingTheConverterStoresItsExecutable)
+TEST_F(MainScreenStateTest, ChoosingTheConverterBundleStoresItsExecutable)
 {
+    m_state->setConverterPlatform(kMacOS);
     const QString bundle = path("Apps/Adobe DNG Converter.app");
     QDir().mkpath(bundle + "/Contents/MacOS");
     writeScript("Apps/Adobe DNG Converter.app/Contents/MacOS/Adobe DNG Converter", "exit 0\n");
@@ -448,6 +467,25 @@ TEST_F(MainScreenStateTest, ChoosingTheConverterStoresItsExecutable)
     waitForTask(m_state->selectDngConverterPath());
     EXPECT_EQ(m_view.banners.last(), (ShownBanner{"设置路径失败：preference store unavailable",
                                                   TopBannerVariant::error, seconds(2)}));
+}
+
+TEST_F(MainScreenStateTest, ElsewhereTheConverterIsChosenAsAFile)
+{
+    m_state->setConverterPlatform(kLinux);
+    const QString wrapper = writeScript("dng-converter", testing::kStandInConverterScript);
+
+    // Cancelled: nothing stored.
+    waitForTask(m_state->selectDngConverterPath());
+    EXPECT_FALSE(m_store().values.contains(settings::kDngConverterPath));
+
+    m_platform.fileDialog->nextFile = wrapper;
+    waitForTask(m_state->selectDngConverterPath());
+    EXPECT_EQ(m_platform.fileDialog->fileRequestStarts,
+              QList<std::optional<QString>>({std::nullopt, std::nullopt}));
+    EXPECT_TRUE(m_platform.fileDialog->directoryRequests.isEmpty());
+    EXPECT_EQ(m_store().values.value(settings::kDngConverterPath).toString(), wrapper);
+    EXPECT_EQ(m_state->dngStatus(), DngConverterStatus::available);
+    EXPECT_EQ(m_view.messagesShown(), QStringList());
 }
 
 TEST_F(MainScreenStateTest, TheMirrorLinkIsReadOnceWithAnEmptyDefault)

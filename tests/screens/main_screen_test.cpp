@@ -82,7 +82,7 @@ TEST_F(MainWindowTest, SwitchingPagesKeepsTheFiles)
     EXPECT_TRUE(m_window.findChild<QWidget*>("fileProcessingArea")->isVisible());
 
     tap(1);
-    EXPECT_EQ(currentPage()->objectName(), "page1");
+    EXPECT_EQ(currentPage()->objectName(), "settingsScreen");
     tap(0);
     EXPECT_EQ(currentPage()->objectName(), "page0");
     EXPECT_EQ(m_screen->state().files().size(), 1);

@@ -2,6 +2,7 @@
 
 #include "services/settings_keys.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace velto::testing {
@@ -24,6 +25,21 @@ QString writeExecutable(const QString& scriptPath, const QByteArray& body)
     script.close();
     script.setPermissions(script.permissions() | QFile::ExeOwner | QFile::ExeUser);
     return scriptPath;
+}
+
+QString writeStandInConverterBundle(const QString& folder, const QByteArray& version)
+{
+    const QString bundle = folder + QStringLiteral("/Adobe DNG Converter.app/Contents");
+    if (!QDir().mkpath(bundle + QStringLiteral("/MacOS")))
+        return {};
+    QFile plist(bundle + QStringLiteral("/Info.plist"));
+    if (!plist.open(QIODevice::WriteOnly))
+        return {};
+    plist.write("<plist><dict><key>CFBundleShortVersionString</key><string>" + version +
+                "</string></dict></plist>\n");
+    plist.close();
+    return writeExecutable(bundle + QStringLiteral("/MacOS/Adobe DNG Converter"),
+                           kStandInConverterScript);
 }
 
 QString ExifToolFixture::writeScript(const QString& name, const QByteArray& body) const

@@ -33,6 +33,11 @@ inline const QByteArray kHangingConverterScript = "sleep 600 &\n"
 // it cannot be written.
 QString writeExecutable(const QString& scriptPath, const QByteArray& body);
 
+// An "Adobe DNG Converter.app" bundle in `folder` whose executable is the stand-in converter
+// and whose Info.plist gives `version`; returns the executable, empty when it cannot be
+// written.
+QString writeStandInConverterBundle(const QString& folder, const QByteArray& version);
+
 // The real ExifTool from the system, found through a stored path, and a temporary folder.
 class ExifToolFixture : public ::testing::Test {
 protected:

@@ -68,6 +68,12 @@ FakeFileDialog::pickDirectory(std::optional<QString> startFolder)
     co_return std::exchange(nextDirectory, std::nullopt);
 }
 
+QCoro::Task<std::optional<QString>> FakeFileDialog::pickFile(std::optional<QString> startFolder)
+{
+    fileRequestStarts << startFolder;
+    co_return std::exchange(nextFile, std::nullopt);
+}
+
 bool FakeUrlOpener::openUrl(const QUrl& url)
 {
     if (failure)

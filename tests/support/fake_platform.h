@@ -36,9 +36,13 @@ public:
     QCoro::Task<QStringList> pickFiles(QStringList extensions,
                                        std::optional<QString> startFolder) override;
     QCoro::Task<std::optional<QString>> pickDirectory(std::optional<QString> startFolder) override;
+    QCoro::Task<std::optional<QString>> pickFile(std::optional<QString> startFolder) override;
 
     QStringList nextFiles;
     std::optional<QString> nextDirectory;
+    std::optional<QString> nextFile;
+    // Start folders of the one-file picker, one per call.
+    QList<std::optional<QString>> fileRequestStarts;
     QList<QStringList> fileRequests;
     QList<std::optional<QString>> fileStartFolders;
     QList<std::optional<QString>> directoryRequests;

@@ -1,0 +1,77 @@
+#include "components/dialog_card.h"
+
+#include "components/dimmed_overlay.h"
+#include "components/svg_icon.h"
+#include "styles/app_colors.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace velto {
+
+DialogCard::DialogCard(const QString& icon, int width, QWidget* parent) : QFrame(parent)
+{
+    setProperty("surface", QStringLiteral("dialogCard"));
+    setFixedWidth(width);
+    auto* iconLabel = new QLabel(this);
+    iconLabel->setPixmap(
+        svgIcon(QStringLiteral(":/assets/icons/ui/%1.svg").arg(icon), 22, colors::kAccent));
+    m_title = new QLabel(this);
+    m_title->setObjectName(QStringLiteral("dialogCardTitle"));
+    m_title->setProperty("textRole", QStringLiteral("dialogHeading"));
+    m_title->setWordWrap(true);
+    auto* header = new QHBoxLayout;
+    header->setSpacing(10);
+    header->addWidget(iconLabel, 0, Qt::AlignVCenter);
+    header->addWidget(m_title, 1);
+
+    m_content = new QVBoxLayout;
+    m_content->setSpacing(14);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setSpacing(16);
+    layout->addLayout(header);
+    layout->addLayout(m_content);
+}
+
+void DialogCard::setTitle(const QString& title)
+{
+    m_title->setText(title);
+}
+
+void DialogCard::openOver(QWidget* window)
+{
+    fitContent();
+    auto* overlay = new DimmedOverlay(window, this);
+    connect(overlay, &DimmedOverlay::dismissed, this, &DialogCard::dismissed);
+}
+
+void DialogCard::close()
+{
+    if (auto* overlay = qobject_cast<DimmedOverlay*>(parentWidget()))
+        overlay->close();
+    else
+        deleteLater();
+}
+
+bool DialogCard::event(QEvent* event)
+{
+    // Wrapped labels need the width to know their height, which a plain size hint ignores.
+    if (event->type() == QEvent::LayoutRequest)
+        fitContent();
+    return QFrame::event(event);
+}
+
+void DialogCard::fitContent()
+{
+    // Fonts come from the style sheet, which applies on polishing.
+    ensurePolished();
+    layout()->activate();
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                     : layout()->totalSizeHint().height();
+    setFixedHeight(height);
+}
+
+} // namespace velto
