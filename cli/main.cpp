@@ -3,6 +3,7 @@
 
 #include "cli_support.h"
 #include "commands.h"
+#include "platform/app_info.h"
 #include "platform/debug_log.h"
 #include "platform/qt_preference_store.h"
 
@@ -31,7 +32,7 @@ int main(int argc, char* argv[])
     // The app's own settings: the same tool paths and output location.
     QCoreApplication::setOrganizationName(QStringLiteral("Velto"));
     QCoreApplication::setApplicationName(QStringLiteral("Velto Studio"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VELTO_VERSION));
+    QCoreApplication::setApplicationVersion(velto::QtAppInfo().version());
 
     using namespace velto::cli;
     QStringList arguments = QCoreApplication::arguments();

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace velto {
@@ -15,30 +16,45 @@ DialogCard::DialogCard(const QString& icon, int width, QWidget* parent) : QFrame
 {
     setProperty("surface", QStringLiteral("dialogCard"));
     setFixedWidth(width);
-    auto* iconLabel = new QLabel(this);
-    iconLabel->setPixmap(
-        svgIcon(QStringLiteral(":/assets/icons/ui/%1.svg").arg(icon), 22, colors::kAccent));
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("dialogCardTitle"));
     m_title->setProperty("textRole", QStringLiteral("dialogHeading"));
     m_title->setWordWrap(true);
-    auto* header = new QHBoxLayout;
-    header->setSpacing(10);
-    header->addWidget(iconLabel, 0, Qt::AlignVCenter);
-    header->addWidget(m_title, 1);
+    m_header = new QHBoxLayout;
+    m_header->setSpacing(10);
+    if (!icon.isEmpty()) {
+        auto* iconLabel = new QLabel(this);
+        iconLabel->setPixmap(
+            svgIcon(QStringLiteral(":/assets/icons/ui/%1.svg").arg(icon), 22, colors::kAccent));
+        m_header->addWidget(iconLabel, 0, Qt::AlignVCenter);
+    }
+    m_header->addWidget(m_title, 1);
 
     m_content = new QVBoxLayout;
     m_content->setSpacing(14);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 20, 20, 20);
     layout->setSpacing(16);
-    layout->addLayout(header);
+    layout->addLayout(m_header);
     layout->addLayout(m_content);
 }
 
 void DialogCard::setTitle(const QString& title)
 {
     m_title->setText(title);
+}
+
+void DialogCard::addCloseButton(const QString& name)
+{
+    auto* close = new QToolButton(this);
+    close->setObjectName(name);
+    close->setProperty("controlStyle", QStringLiteral("dialogClose"));
+    close->setIcon(
+        QIcon(svgIcon(QStringLiteral(":/assets/icons/ui/close.svg"), 16, colors::kSecondaryText)));
+    close->setFixedSize(32, 32);
+    close->setCursor(Qt::PointingHandCursor);
+    connect(close, &QToolButton::clicked, this, &DialogCard::close);
+    m_header->addWidget(close, 0, Qt::AlignTop);
 }
 
 void DialogCard::openOver(QWidget* window)

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 
+class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 
@@ -14,10 +15,12 @@ class DialogCard : public QFrame {
     Q_OBJECT
 
 public:
-    // `icon` names a UI icon (":/assets/icons/ui/<icon>.svg").
+    // `icon` names a UI icon (":/assets/icons/ui/<icon>.svg"); empty: a title alone.
     DialogCard(const QString& icon, int width, QWidget* parent = nullptr);
 
     void setTitle(const QString& title);
+    // A cross at the title's right that closes the card (named `name`).
+    void addCloseButton(const QString& name);
     // Where the content goes, under the title.
     QVBoxLayout* content() const { return m_content; }
 
@@ -37,6 +40,7 @@ private:
     void fitContent();
 
     QLabel* m_title;
+    QHBoxLayout* m_header;
     QVBoxLayout* m_content;
 };
 

@@ -1,57 +1,46 @@
 #include "components/qr_dialog.h"
 
+#include "components/asset_image.h"
+#include "components/dialog_card.h"
+#include "data/promo_data.h"
 #include "l10n/app_localizations.h"
 
-#include <QDialog>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace velto {
+namespace {
 
-void showQrImageDialog(QWidget* parent, const QString& title, const QString& qrAsset)
+constexpr int kContentWidth = 380;
+constexpr int kMargins = 2 * 20;
+constexpr int kImageSize = 240;
+
+} // namespace
+
+DialogCard* showQrDialog(QWidget* window, const PromoApp& app)
 {
-    const AppLocalizations& l10n = AppLocalizations::of(parent);
-    auto* dialog = new QDialog(parent);
-    dialog->setObjectName(QStringLiteral("qrDialog"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->setWindowTitle(title);
-    dialog->setFixedWidth(380);
+    if (!app.qrAsset || app.qrAsset->isEmpty())
+        return nullptr;
+    const AppLocalizations& l10n = AppLocalizations::of(window);
+    auto* card = new DialogCard(QString(), kContentWidth + kMargins, window);
+    card->setObjectName(QStringLiteral("qrDialog"));
+    card->setTitle(app.nameBuilder(l10n));
+    card->addCloseButton(QStringLiteral("qrDialogClose"));
 
-    auto* heading = new QLabel(title, dialog);
-    heading->setProperty("textRole", QStringLiteral("dialogTitle"));
-    auto* close = new QPushButton(QStringLiteral("✕"), dialog);
-    close->setObjectName(QStringLiteral("qrDialogClose"));
-    close->setFixedSize(32, 32);
-    close->setFlat(true);
-    QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::close);
-
-    auto* image = new QLabel(dialog);
-    image->setObjectName(QStringLiteral("qrImage"));
-    image->setFixedHeight(240);
-    image->setAlignment(Qt::AlignCenter);
-    const QPixmap qr(qrAsset);
-    if (qr.isNull())
-        image->setText(l10n.imageLoadFailed());
-    else
-        image->setPixmap(qr.scaled(240, 240, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    auto* caption = new QLabel(l10n.qrScanCaption(), dialog);
+    auto* image = new AssetImage(*app.qrAsset, QSize(kImageSize, kImageSize), 8,
+                                 AssetImage::WhileChecking::spinner, card);
+    image->setObjectName(QStringLiteral("qrDialogImage"));
+    image->setFailureText(l10n.imageLoadFailed());
+    auto* caption = new QLabel(qrCaption(l10n, app), card);
+    caption->setObjectName(QStringLiteral("qrDialogCaption"));
+    caption->setProperty("textRole", QStringLiteral("subtitle"));
     caption->setAlignment(Qt::AlignCenter);
-    caption->setProperty("textRole", "small");
+    caption->setWordWrap(true);
 
-    auto* header = new QHBoxLayout;
-    header->addWidget(heading, 1);
-    header->addWidget(close);
-    auto* layout = new QVBoxLayout(dialog);
-    layout->setContentsMargins(20, 16, 20, 20);
-    layout->setSpacing(12);
-    layout->addLayout(header);
-    layout->addWidget(image);
-    layout->addWidget(caption);
-    dialog->open();
+    card->content()->addWidget(image, 0, Qt::AlignHCenter);
+    card->content()->addWidget(caption);
+    card->openOver(window);
+    return card;
 }
 
 } // namespace velto

@@ -1,13 +1,16 @@
 #pragma once
 
-#include <QString>
-
 class QWidget;
 
 namespace velto {
 
-// A window-modal dialog showing a QR image with a caption; returns at once. A missing
-// image shows "Image failed to load" instead.
-void showQrImageDialog(QWidget* parent, const QString& title, const QString& qrAsset);
+class DialogCard;
+struct PromoApp;
+
+// Shows `app`'s QR code over `window`: its name with a close cross, the image (a spinner
+// while it is checked, "Image failed to load" when it does not load) and the caption of
+// qrCaption. Returns at once; nothing is shown, and null returned, when the app has no QR
+// image.
+DialogCard* showQrDialog(QWidget* window, const PromoApp& app);
 
 } // namespace velto

@@ -151,6 +151,22 @@ public:
     virtual QString detectionStatusUnknown() const = 0;
     virtual QString pathSetDetected() const = 0;
     virtual QString outputDirectoryUpdated() const = 0;
+
+    // The about, support and feedback pages.
+    virtual QString aboutTitle() const = 0;
+    virtual QString loadingVersion() const = 0;
+    virtual QString aboutDescription() const = 0;
+    virtual QString dependencyNote() const = 0;
+    virtual QString supportAndSponsorship() const = 0;
+    virtual QString sponsorshipCaption() const = 0;
+    virtual QString promoLumenNotesDescription() const = 0;
+    virtual QString promoFrameKitDescription() const = 0;
+    virtual QString promoTrailLogDescription() const = 0;
+    virtual QString socialMedia() const = 0;
+    virtual QString qrCodeNotFound() const = 0;
+    virtual QString platformXiaohongshu() const = 0;
+    virtual QString platformJike() const = 0;
+    virtual QString platformBlog() const = 0;
 };
 
 class UnsupportedLocaleError : public std::runtime_error {

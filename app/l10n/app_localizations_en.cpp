@@ -573,4 +573,78 @@ QString AppLocalizationsEn::outputDirectoryUpdated() const
     return QStringLiteral("Output directory updated");
 }
 
+QString AppLocalizationsEn::aboutTitle() const
+{
+    return QStringLiteral("About Velto Studio");
+}
+
+QString AppLocalizationsEn::loadingVersion() const
+{
+    return QStringLiteral("Loading version…");
+}
+
+QString AppLocalizationsEn::aboutDescription() const
+{
+    return QStringLiteral(
+        "Modify RAW EXIF camera model so ACR/Lightroom applies target camera profiles. Supports "
+        "batch; outputs as _modified.dng without changing shooting parameters.");
+}
+
+QString AppLocalizationsEn::dependencyNote() const
+{
+    return QStringLiteral("Dependency: Non-DNG files require Adobe DNG Converter to convert to "
+                          "DNG. When not installed, only DNG files are supported; installation "
+                          "path can be set on the Settings page.");
+}
+
+QString AppLocalizationsEn::supportAndSponsorship() const
+{
+    return QStringLiteral("Support & Sponsorship");
+}
+
+QString AppLocalizationsEn::sponsorshipCaption() const
+{
+    return QStringLiteral("Buy me a milk tea or a drumstick");
+}
+
+QString AppLocalizationsEn::promoLumenNotesDescription() const
+{
+    return QStringLiteral("Notes for every shoot: light, settings and places, on your phone.");
+}
+
+QString AppLocalizationsEn::promoFrameKitDescription() const
+{
+    return QStringLiteral("Crops, borders and aspect ratios for sharing photos, in the browser.");
+}
+
+QString AppLocalizationsEn::promoTrailLogDescription() const
+{
+    return QStringLiteral("Maps your photo walks from the GPS tags of your pictures.");
+}
+
+QString AppLocalizationsEn::socialMedia() const
+{
+    return QStringLiteral("Social Media");
+}
+
+QString AppLocalizationsEn::qrCodeNotFound() const
+{
+    return QStringLiteral("QR code not found");
+}
+
+QString AppLocalizationsEn::platformXiaohongshu() const
+{
+    return QStringLiteral("Xiaohongshu");
+}
+
+QString AppLocalizationsEn::platformJike() const
+{
+    return QStringLiteral("Jike");
+}
+
+QString AppLocalizationsEn::platformBlog() const
+{
+    return QStringLiteral("Blog");
+}
+
 } // namespace velto

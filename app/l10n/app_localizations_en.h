@@ -123,6 +123,21 @@ public:
     QString detectionStatusUnknown() const override;
     QString pathSetDetected() const override;
     QString outputDirectoryUpdated() const override;
+
+    QString aboutTitle() const override;
+    QString loadingVersion() const override;
+    QString aboutDescription() const override;
+    QString dependencyNote() const override;
+    QString supportAndSponsorship() const override;
+    QString sponsorshipCaption() const override;
+    QString promoLumenNotesDescription() const override;
+    QString promoFrameKitDescription() const override;
+    QString promoTrailLogDescription() const override;
+    QString socialMedia() const override;
+    QString qrCodeNotFound() const override;
+    QString platformXiaohongshu() const override;
+    QString platformJike() const override;
+    QString platformBlog() const override;
 };
 
 } // namespace velto

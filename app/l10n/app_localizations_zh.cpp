@@ -569,6 +569,78 @@ QString AppLocalizationsZh::outputDirectoryUpdated() const
     return QStringLiteral("输出目录已更新");
 }
 
+QString AppLocalizationsZh::aboutTitle() const
+{
+    return QStringLiteral("关于 Velto Studio");
+}
+
+QString AppLocalizationsZh::loadingVersion() const
+{
+    return QStringLiteral("加载版本…");
+}
+
+QString AppLocalizationsZh::aboutDescription() const
+{
+    return QStringLiteral("通过修改 RAW 的 EXIF 相机型号，让 ACR/Lightroom "
+                          "应用目标相机配置文件。支持批量；输出为 _modified.dng，不改变拍摄参数。");
+}
+
+QString AppLocalizationsZh::dependencyNote() const
+{
+    return QStringLiteral("依赖：非 DNG 文件需使用 Adobe DNG Converter 转换为 DNG。未安装时仅支持 "
+                          "DNG 文件；可在设置页指定安装路径。");
+}
+
+QString AppLocalizationsZh::supportAndSponsorship() const
+{
+    return QStringLiteral("赞赏与支持");
+}
+
+QString AppLocalizationsZh::sponsorshipCaption() const
+{
+    return QStringLiteral("请我喝奶茶或者加个鸡腿");
+}
+
+QString AppLocalizationsZh::promoLumenNotesDescription() const
+{
+    return QStringLiteral("随手记录每次拍摄的光线、参数与地点。");
+}
+
+QString AppLocalizationsZh::promoFrameKitDescription() const
+{
+    return QStringLiteral("在浏览器里为要分享的照片裁切、加边框、调整画幅。");
+}
+
+QString AppLocalizationsZh::promoTrailLogDescription() const
+{
+    return QStringLiteral("根据照片的 GPS 信息画出你的拍摄路线。");
+}
+
+QString AppLocalizationsZh::socialMedia() const
+{
+    return QStringLiteral("社交媒体");
+}
+
+QString AppLocalizationsZh::qrCodeNotFound() const
+{
+    return QStringLiteral("二维码未找到");
+}
+
+QString AppLocalizationsZh::platformXiaohongshu() const
+{
+    return QStringLiteral("小红书");
+}
+
+QString AppLocalizationsZh::platformJike() const
+{
+    return QStringLiteral("即刻");
+}
+
+QString AppLocalizationsZh::platformBlog() const
+{
+    return QStringLiteral("博客");
+}
+
 QString AppLocalizationsZhHant::appTitle() const
 {
     return QStringLiteral("EXIF編輯器");
@@ -1135,6 +1207,78 @@ QString AppLocalizationsZhHant::pathSetDetected() const
 QString AppLocalizationsZhHant::outputDirectoryUpdated() const
 {
     return QStringLiteral("輸出目錄已更新");
+}
+
+QString AppLocalizationsZhHant::aboutTitle() const
+{
+    return QStringLiteral("關於 Velto Studio");
+}
+
+QString AppLocalizationsZhHant::loadingVersion() const
+{
+    return QStringLiteral("載入版本…");
+}
+
+QString AppLocalizationsZhHant::aboutDescription() const
+{
+    return QStringLiteral("透過修改 RAW 的 EXIF 相機型號，讓 ACR/Lightroom "
+                          "套用目標相機設定檔。支援批次；輸出為 _modified.dng，不變更拍攝參數。");
+}
+
+QString AppLocalizationsZhHant::dependencyNote() const
+{
+    return QStringLiteral("依賴：非 DNG 檔案需使用 Adobe DNG Converter 轉為 DNG。未安裝時僅支援 "
+                          "DNG 檔案；可在設定頁指定安裝路徑。");
+}
+
+QString AppLocalizationsZhHant::supportAndSponsorship() const
+{
+    return QStringLiteral("讚賞與支持");
+}
+
+QString AppLocalizationsZhHant::sponsorshipCaption() const
+{
+    return QStringLiteral("請我喝奶茶或者加個雞腿");
+}
+
+QString AppLocalizationsZhHant::promoLumenNotesDescription() const
+{
+    return QStringLiteral("隨手記錄每次拍攝的光線、參數與地點。");
+}
+
+QString AppLocalizationsZhHant::promoFrameKitDescription() const
+{
+    return QStringLiteral("在瀏覽器裡為要分享的照片裁切、加邊框、調整畫幅。");
+}
+
+QString AppLocalizationsZhHant::promoTrailLogDescription() const
+{
+    return QStringLiteral("根據照片的 GPS 資訊畫出你的拍攝路線。");
+}
+
+QString AppLocalizationsZhHant::socialMedia() const
+{
+    return QStringLiteral("社群媒體");
+}
+
+QString AppLocalizationsZhHant::qrCodeNotFound() const
+{
+    return QStringLiteral("未找到 QR 碼");
+}
+
+QString AppLocalizationsZhHant::platformXiaohongshu() const
+{
+    return QStringLiteral("小紅書");
+}
+
+QString AppLocalizationsZhHant::platformJike() const
+{
+    return QStringLiteral("即刻");
+}
+
+QString AppLocalizationsZhHant::platformBlog() const
+{
+    return QStringLiteral("部落格");
 }
 
 } // namespace velto

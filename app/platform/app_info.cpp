@@ -1,12 +1,10 @@
 #include "platform/app_info.h"
 
-#include <QCoreApplication>
-
 namespace velto {
 
 QString QtAppInfo::version()
 {
-    return QCoreApplication::applicationVersion();
+    return QStringLiteral(VELTO_VERSION);
 }
 
 QString QtAppInfo::buildNumber()

@@ -14,7 +14,7 @@ public:
     virtual QString buildNumber() = 0;
 };
 
-// Version from QCoreApplication, build number fixed at build time.
+// The project's version and build number, fixed at build time (velto-cli reports the same).
 class QtAppInfo : public AppInfo {
 public:
     QString version() override;

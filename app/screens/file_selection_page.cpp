@@ -1,7 +1,7 @@
 #include "screens/file_selection_page.h"
 
 #include "components/dashed_border.h"
-#include "components/qr_dialog.h"
+#include "components/promo_app_row.h"
 #include "components/svg_icon.h"
 #include "data/promo_data.h"
 #include "l10n/localization_scope.h"
@@ -12,8 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -30,35 +28,16 @@ QLabel* textLabel(QWidget* parent, const char* role, bool wrap = true)
     return label;
 }
 
-QPixmap roundedIcon(const QString& asset, int size)
-{
-    const QPixmap source(asset);
-    if (source.isNull())
-        return svgIcon(QStringLiteral(":/assets/icons/ui/apps.svg"), 20, colors::kMuted);
-    QPixmap rounded(QSize(size, size) * 2);
-    rounded.fill(Qt::transparent);
-    QPainter painter(&rounded);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath clip;
-    clip.addRoundedRect(QRectF(0, 0, size * 2, size * 2), 16, 16);
-    painter.setClipPath(clip);
-    painter.drawPixmap(rounded.rect(), source);
-    painter.end();
-    rounded.setDevicePixelRatio(2);
-    return rounded;
-}
-
 // A tappable icon with its name under it, without hover or press colouring.
 class AppIconButton : public QWidget {
 public:
-    AppIconButton(const QString& iconAsset, QLabel*& name, std::function<void()> onTap,
-                  QWidget* parent)
+    AppIconButton(const PromoApp& app, QLabel*& name, std::function<void()> onTap, QWidget* parent)
         : QWidget(parent), m_onTap(std::move(onTap))
     {
         setCursor(Qt::PointingHandCursor);
         auto* icon = new QLabel(this);
         icon->setAlignment(Qt::AlignCenter);
-        icon->setPixmap(roundedIcon(iconAsset, 36));
+        icon->setPixmap(promoAppIcon(app, 36));
         icon->setFixedSize(36, 36);
         name = new QLabel(this);
         name->setAlignment(Qt::AlignCenter);
@@ -135,7 +114,7 @@ FileSelectionPage::FileSelectionPage(MainScreenState& state, QWidget* parent)
     for (int i = 0; i < promoApps().size(); ++i) {
         QLabel* name = nullptr;
         auto* button = new AppIconButton(
-            promoApps().at(i).iconAsset.value_or(QString()), name, [this, i] { openApp(i); }, this);
+            promoApps().at(i), name, [this, i] { openApp(i); }, this);
         button->setObjectName(QStringLiteral("promoApp%1").arg(i));
         m_appNames << name;
         apps->addWidget(button);
@@ -186,13 +165,8 @@ void FileSelectionPage::retranslate()
 
 void FileSelectionPage::openApp(int index)
 {
-    const PromoApp& app = promoApps().at(index);
-    if (app.showQr && app.qrAsset) {
-        showQrImageDialog(this, app.nameBuilder(AppLocalizations::of(this)), *app.qrAsset);
-        return;
-    }
-    if (app.url)
-        m_state.openLinkQuietly(*app.url);
+    activatePromoApp(window(), promoApps().at(index),
+                     [this](const QString& url) { m_state.openLinkQuietly(url); });
 }
 
 } // namespace velto

@@ -4,13 +4,15 @@
 #include "components/modern_sidebar.h"
 #include "components/top_banner.h"
 #include "l10n/localization_scope.h"
+#include "screens/about_screen.h"
 #include "screens/camera_selection_dialog.h"
 #include "screens/dng_install_dialog.h"
 #include "screens/download_guide_dialog.h"
+#include "screens/feedback_screen.h"
 #include "screens/file_selection_page.h"
 #include "screens/main_screen_state.h"
-#include "screens/placeholder_pages.h"
 #include "screens/settings_screen.h"
+#include "screens/support_screen.h"
 #include "services/core_services.h"
 
 #include <QFrame>
@@ -35,22 +37,20 @@ MainScreen::MainScreen(MainScreenState& state, CoreServices& services, Platform&
     m_pages = new QStackedWidget(this);
     m_pages->setObjectName(QStringLiteral("pages"));
     m_firstPage = new QStackedWidget(m_pages);
+    m_firstPage->setObjectName(QStringLiteral("cameraProfileMatchingPage"));
     m_firstPage->addWidget(new FileSelectionPage(m_state, m_firstPage));
     m_firstPage->addWidget(
         new FileProcessingArea(m_state, services.settings, platform, m_firstPage));
     m_pages->addWidget(m_firstPage);
     m_pages->addWidget(new SettingsScreen(m_state, services.settings, services.dngConverterResolver,
                                           platform, std::move(onLocaleChanged), m_pages));
-    m_pages->addWidget(
-        new TitlePage([](const AppLocalizations& l10n) { return l10n.navSupport(); }, m_pages));
-    m_pages->addWidget(
-        new TitlePage([](const AppLocalizations& l10n) { return l10n.navFeedback(); }, m_pages));
-    m_pages->addWidget(
-        new TitlePage([](const AppLocalizations& l10n) { return l10n.navAbout(); }, m_pages));
-    for (int i = 0; i < m_pages->count(); ++i) {
-        if (m_pages->widget(i)->objectName().isEmpty())
-            m_pages->widget(i)->setObjectName(QStringLiteral("page%1").arg(i));
-    }
+    // Links of the information pages open quietly: a failure shows nothing.
+    const auto openLink = [this](const QString& url) {
+        m_state.openLinkQuietly(url);
+    };
+    m_pages->addWidget(new SupportScreen(openLink, m_pages));
+    m_pages->addWidget(new FeedbackScreen(platform, openLink, m_pages));
+    m_pages->addWidget(new AboutScreen(platform, openLink, m_pages));
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -80,8 +80,11 @@ void MainScreenState::selectNavigationItem(int index)
 
 void MainScreenState::openLinkQuietly(const QString& url)
 {
+    const QUrl parsed(url, QUrl::StrictMode);
+    if (!parsed.isValid())
+        return;
     try {
-        m_platform.urlOpener().openUrl(QUrl(url));
+        m_platform.urlOpener().openUrl(parsed);
     } catch (const std::exception&) {
     }
 }

@@ -2,6 +2,7 @@
 
 #include "components/button_spinner.h"
 #include "components/language_field.h"
+#include "components/scrolling_page.h"
 #include "components/svg_icon.h"
 #include "components/top_banner.h"
 #include "l10n/app_localizations.h"
@@ -24,7 +25,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace velto {
@@ -85,13 +85,6 @@ QIcon uiIcon(const char* name, const QColor& color)
         svgIcon(QStringLiteral(":/assets/icons/ui/%1.svg").arg(QLatin1String(name)), 16, color));
 }
 
-QFrame* sectionCard(QWidget* parent)
-{
-    auto* card = new QFrame(parent);
-    card->setProperty("surface", QStringLiteral("section"));
-    return card;
-}
-
 QLabel* label(QWidget* parent, const char* role)
 {
     auto* text = new QLabel(parent);
@@ -109,26 +102,18 @@ SettingsScreen::SettingsScreen(MainScreenState& state, AppSettings& settings,
       m_outputMode(settings::kOutputModeSource), m_languageSetting(settings::kLocaleSystem)
 {
     setObjectName(QStringLiteral("settingsScreen"));
-    auto* scroll = new QScrollArea(this);
+    auto* scroll = new ScrollingPage(0, Qt::ScrollBarAsNeeded, this);
     scroll->setObjectName(QStringLiteral("settingsScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* body = new QWidget(scroll);
-    body->setObjectName(QStringLiteral("page"));
 
-    m_title = label(body, "pageTitle");
+    m_title = label(scroll->columnWidget(), "pageTitle");
     m_title->setObjectName(QStringLiteral("settingsTitle"));
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(40, 40, 40, 40);
-    column->setSpacing(20);
+    QVBoxLayout* column = scroll->column();
     column->addWidget(m_title);
     column->addSpacing(4);
     column->addWidget(buildConverterSection());
     column->addWidget(buildOutputSection());
     column->addWidget(buildLanguageSection());
     column->addStretch();
-    scroll->setWidget(body);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);

@@ -43,6 +43,17 @@ inline const QColor kErrorText = kStatusMissing;
 // Addresses shown as links.
 inline const QColor kLink{0x25, 0x63, 0xEB};
 
+// Brand marks of the social platforms, each drawn in its one colour; any other link
+// gets the grey link glyph.
+inline const QColor kXiaohongshu{0xFE, 0x2C, 0x55};
+inline const QColor kTwitter{0x00, 0x00, 0x00};
+inline const QColor kGitHub{0x18, 0x17, 0x17};
+inline const QColor kBlog{0xFF, 0x66, 0x00};
+inline const QColor kOtherLink{0x6B, 0x72, 0x80};
+
+// A short message at the bottom of the window.
+inline const QColor kToast{0x0F, 0x17, 0x2A, 230};
+
 // The dimmed window behind a dialog, and the heart of a favourite camera.
 inline const QColor kScrim{0x0F, 0x17, 0x2A, 115};
 inline const QColor kFavorite{0xEF, 0x44, 0x44};

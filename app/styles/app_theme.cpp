@@ -97,8 +97,12 @@ QLabel#processingSpeedValue { color: @accent; font-weight: 700; }
 QMenu#processingSpeedMenu { background: @surface; border: 1px solid @border; }
 QFrame#cameraDialog { background: @surface; border-radius: 16px; }
 QLabel[textRole="dialogHeading"] { font-size: 20px; font-weight: 700; }
-QToolButton#cameraDialogClose { border: none; border-radius: 8px; background: @hover; }
-QToolButton#cameraDialogClose:hover { background: @border; }
+QToolButton#cameraDialogClose, QToolButton[controlStyle="dialogClose"] {
+    border: none; border-radius: 8px; background: @hover;
+}
+QToolButton#cameraDialogClose:hover, QToolButton[controlStyle="dialogClose"]:hover {
+    background: @border;
+}
 QLineEdit#cameraSearch {
     border: 1px solid @border; border-radius: 10px; padding: 8px 6px; background: @surface;
     font-size: 14px;
@@ -127,8 +131,25 @@ QFrame[surface="linkRow"] {
     background: @pageBackground; border: 1px solid @border; border-radius: 10px;
 }
 QLabel[textRole="link"] { color: @link; font-size: 13px; }
-QScrollArea#settingsScroll, QScrollArea#settingsScroll > QWidget > QWidget#page {
+QScrollArea[surface="page"], QScrollArea[surface="page"] > QWidget > QWidget#page {
     background: @pageBackground;
+}
+QLabel[textRole="cardTitle"] { font-size: 20px; font-weight: 700; }
+QLabel[textRole="cardHeading"] { font-size: 18px; font-weight: 700; }
+QLabel[textRole="groupHeading"] { font-size: 14px; font-weight: 600; }
+QLabel[textRole="bodyText"] { font-size: 14px; }
+QLabel[textRole="note"] { font-size: 13px; color: @secondaryText; }
+QWidget#promoAppName { font-size: 15px; font-weight: 600; }
+QWidget#socialLinkAddress { font-size: 13px; color: @secondaryText; }
+QWidget#emailAddress { font-size: 13px; color: @text; }
+QFrame[surface="promoRow"] { border-radius: 10px; }
+QFrame[surface="promoRow"]:hover { background: @hover; }
+QFrame[surface="section"][clickable="true"]:hover { background: @hover; }
+QFrame#qrTile { background: @pageBackground; border: 1px solid @border; border-radius: 12px; }
+QToolButton[controlStyle="glyph"] { border: none; border-radius: 8px; padding: 4px; background: transparent; }
+QToolButton[controlStyle="glyph"]:hover { background: @hover; }
+QLabel#transientMessage {
+    color: @onAccent; background: @toast; border-radius: 16px; padding: 8px 18px; font-size: 14px;
 }
 QRadioButton { color: @text; font-size: 14px; spacing: 8px; padding: 4px 0; }
 QMenu#languageMenu { background: @surface; border: 1px solid @border; padding: 4px 0; }
@@ -169,6 +190,7 @@ QString themedStyleSheet()
         {QStringLiteral("frostedButton"), colors::kFrostedButton},
         {QStringLiteral("accentTint"), colors::kAccentTint},
         {QStringLiteral("link"), colors::kLink},
+        {QStringLiteral("toast"), colors::kToast},
     };
     static const QRegularExpression token(QStringLiteral("@(\\w+)"));
     const QString sheet = QString::fromLatin1(kStyleSheet);

@@ -7,7 +7,10 @@
 // ("information"), the download guide ("download-guide"), and the settings page with the
 // converter not detected and a link that failed ("settings-not-detected"), unknown
 // ("settings-unknown"), available with a custom output directory ("settings-available"),
-// and scrolled to its end in a short window ("settings-short").
+// and scrolled to its end in a short window ("settings-short"); the support, feedback and
+// about pages at the smallest window width and a wide one ("support-1280", "-1920", ...),
+// with the QR code dialogs ("support-qr", "about-qr") and the copy message
+// ("feedback-copied").
 
 #include "components/top_banner.h"
 #include "main.h"
@@ -238,6 +241,49 @@ TEST(Screenshots, ConverterDialogsAndSettingsInEveryLanguage)
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
         save(QStringLiteral("settings-short"));
         environment.unset("DNG_CONVERTER_PATH");
+    }
+}
+
+TEST(Screenshots, InformationPagesInEveryLanguage)
+{
+    for (const char* name : {"en", "zh", "zh_Hant"}) {
+        SCOPED_TRACE(name);
+        testing::FakePlatform fake;
+        QMainWindow window;
+        MainScreen* screen = showApp(fake, window, name);
+        ASSERT_TRUE(screen);
+        const auto save = [&](const QString& shot) {
+            saveShot(window, name, shot);
+        };
+        const auto show = [&](int page) {
+            screen->state().selectNavigationItem(page);
+            // Images and the version arrive on the event loop's next turns.
+            QTest::qWait(50);
+        };
+        for (const int width : {1280, 1920}) {
+            window.resize(width, width == 1280 ? 800 : 1080);
+            show(2);
+            save(QStringLiteral("support-%1").arg(width));
+            show(3);
+            save(QStringLiteral("feedback-%1").arg(width));
+            show(4);
+            save(QStringLiteral("about-%1").arg(width));
+        }
+        window.resize(1280, 800);
+        show(2);
+        QTest::mouseClick(window.findChild<QWidget*>("qrTile"), Qt::LeftButton);
+        QTest::qWait(50);
+        save(QStringLiteral("support-qr"));
+        window.findChild<QAbstractButton*>("qrDialogClose")->click();
+        show(4);
+        QTest::mouseClick(window.findChildren<QAbstractButton*>("promoAppAction").value(0),
+                          Qt::LeftButton);
+        QTest::qWait(50);
+        save(QStringLiteral("about-qr"));
+        window.findChild<QAbstractButton*>("qrDialogClose")->click();
+        show(3);
+        window.findChild<QAbstractButton*>("emailCopy")->click();
+        save(QStringLiteral("feedback-copied"));
     }
 }
 

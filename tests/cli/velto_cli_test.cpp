@@ -1,3 +1,4 @@
+#include "platform/app_info.h"
 #include "support/dng_writer.h"
 #include "support/exiftool_fixture.h"
 #include "support/file_contents.h"
@@ -281,7 +282,9 @@ TEST_F(VeltoCliTest, UsageErrorsExitWithTwoAndSayWhy)
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE((run.err + run.out).contains(c.said)) << (run.err + run.out).toStdString();
     }
-    EXPECT_EQ(cli({"--version"}).out, "velto-cli 1.0.0\n");
+    // The project's version, as the about page shows it.
+    EXPECT_EQ(QtAppInfo().version(), VELTO_PROJECT_VERSION);
+    EXPECT_EQ(cli({"--version"}).out, "velto-cli " + QtAppInfo().version() + "\n");
     EXPECT_EQ(cli({"process", "--help"}).exitCode, 0);
 }
 

@@ -222,6 +222,44 @@ const MessageCase kMessages[] = {
      "Converter」取得官方或鏡像下載地址，或手動選擇其安裝路徑。|前往設定|知道了|未設定連結|開啟|"
      "連結已複製到剪貼簿|可用|未偵測到|未知|與來源檔案同目錄|自訂目錄|目前模式：與來源檔案同目錄|"
      "選擇目錄|偵測狀態未知，請稍後重試|路徑設定成功，已偵測到 Adobe DNG Converter|輸出目錄已更新"},
+    {"aboutSupportAndFeedbackTexts",
+     [](auto& l) {
+         return QStringList{l.aboutTitle(),
+                            l.loadingVersion(),
+                            l.aboutDescription(),
+                            l.dependencyNote(),
+                            l.supportAndSponsorship(),
+                            l.sponsorshipCaption(),
+                            l.promoLumenNotesDescription(),
+                            l.promoFrameKitDescription(),
+                            l.promoTrailLogDescription(),
+                            l.socialMedia(),
+                            l.qrCodeNotFound(),
+                            l.platformXiaohongshu(),
+                            l.platformJike(),
+                            l.platformBlog()}
+             .join(u'|');
+     },
+     "About Velto Studio|Loading version…|Modify RAW EXIF camera model so ACR/Lightroom applies "
+     "target camera profiles. Supports batch; outputs as _modified.dng without changing shooting "
+     "parameters.|Dependency: Non-DNG files require Adobe DNG Converter to convert to DNG. When "
+     "not installed, only DNG files are supported; installation path can be set on the Settings "
+     "page.|Support & Sponsorship|Buy me a milk tea or a drumstick|Notes for every shoot: light, "
+     "settings and places, on your phone.|Crops, borders and aspect ratios for sharing photos, in "
+     "the browser.|Maps your photo walks from the GPS tags of your pictures.|Social Media|QR code "
+     "not found|Xiaohongshu|Jike|Blog",
+     "关于 Velto Studio|加载版本…|通过修改 RAW 的 EXIF 相机型号，让 ACR/Lightroom "
+     "应用目标相机配置文件。支持批量；输出为 _modified.dng，不改变拍摄参数。|依赖：非 DNG "
+     "文件需使用 Adobe DNG Converter 转换为 DNG。未安装时仅支持 DNG "
+     "文件；可在设置页指定安装路径。|赞赏与支持|请我喝奶茶或者加个鸡腿|"
+     "随手记录每次拍摄的光线、参数与地点。|在浏览器里为要分享的照片裁切、加边框、调整画幅。|"
+     "根据照片的 GPS 信息画出你的拍摄路线。|社交媒体|二维码未找到|小红书|即刻|博客",
+     "關於 Velto Studio|載入版本…|透過修改 RAW 的 EXIF 相機型號，讓 ACR/Lightroom "
+     "套用目標相機設定檔。支援批次；輸出為 _modified.dng，不變更拍攝參數。|依賴：非 DNG 檔案需使用 "
+     "Adobe DNG Converter 轉為 DNG。未安裝時僅支援 DNG "
+     "檔案；可在設定頁指定安裝路徑。|讚賞與支持|請我喝奶茶或者加個雞腿|"
+     "隨手記錄每次拍攝的光線、參數與地點。|在瀏覽器裡為要分享的照片裁切、加邊框、調整畫幅。|"
+     "根據照片的 GPS 資訊畫出你的拍攝路線。|社群媒體|未找到 QR 碼|小紅書|即刻|部落格"},
     {"languageEntries",
      [](auto& l) {
          return QStringList{l.languageSectionTitle(), l.languageSystemDefault(),

@@ -1,4 +1,5 @@
 #include "components/dashed_border.h"
+#include "components/dialog_card.h"
 #include "components/top_banner.h"
 #include "main.h"
 #include "screens/main_screen.h"
@@ -64,7 +65,7 @@ TEST_F(MainWindowTest, StartsOnCameraProfileMatchingWithTheFileSelectionPage)
 {
     EXPECT_EQ(m_screen->state().selectedNavigationIndex(), 0);
     EXPECT_EQ(entry(0)->text(), "Camera Profile Matching");
-    EXPECT_EQ(currentPage()->objectName(), "page0");
+    EXPECT_EQ(currentPage()->objectName(), "cameraProfileMatchingPage");
     QWidget* selection = m_window.findChild<QWidget*>("fileSelectionPage");
     ASSERT_TRUE(selection);
     EXPECT_TRUE(selection->isVisible());
@@ -84,7 +85,7 @@ TEST_F(MainWindowTest, SwitchingPagesKeepsTheFiles)
     tap(1);
     EXPECT_EQ(currentPage()->objectName(), "settingsScreen");
     tap(0);
-    EXPECT_EQ(currentPage()->objectName(), "page0");
+    EXPECT_EQ(currentPage()->objectName(), "cameraProfileMatchingPage");
     EXPECT_EQ(m_screen->state().files().size(), 1);
     EXPECT_TRUE(m_window.findChild<QWidget*>("fileProcessingArea")->isVisible());
     EXPECT_EQ(m_window.findChild<QLabel*>("fileCountTitle")->text(), "Selected files (1)");
@@ -106,7 +107,7 @@ TEST_F(MainWindowTest, ALanguageChangeRelabelsTheSidebarButTheLogKeepsTheStoredL
     tap(3);
     EXPECT_TRUE(log.contains("Sidebar tapped: index=3 label=交流反馈"));
     EXPECT_TRUE(log.contains("Selected index now: 3"));
-    EXPECT_EQ(currentPage()->objectName(), "page3");
+    EXPECT_EQ(currentPage()->objectName(), "feedbackScreen");
 }
 
 TEST_F(MainWindowTest, ANewBannerReplacesTheOldOneWhoseTimerThenChangesNothing)
@@ -138,10 +139,9 @@ TEST_F(MainWindowTest, ANewBannerReplacesTheOldOneWhoseTimerThenChangesNothing)
 TEST_F(MainWindowTest, OtherAppsOpenTheirQrCodeOrTheirPage)
 {
     QTest::mouseClick(m_window.findChild<QWidget*>("promoApp0"), Qt::LeftButton);
-    QDialog* qr = m_window.findChild<QDialog*>("qrDialog");
+    auto* qr = m_window.findChild<DialogCard*>("qrDialog");
     ASSERT_TRUE(qr);
-    EXPECT_EQ(qr->windowTitle(), "Lumen Notes");
-    EXPECT_FALSE(qr->findChild<QLabel*>("qrImage")->pixmap().isNull());
+    EXPECT_EQ(qr->findChild<QLabel*>("dialogCardTitle")->text(), "Lumen Notes");
     qr->close();
 
     QTest::mouseClick(m_window.findChild<QWidget*>("promoApp1"), Qt::LeftButton);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+class QBoxLayout;
+
+namespace velto {
+
+// Widgets side by side, aligned at the top, while the row is at least `sideBySideFrom`
+// pixels wide, and one above the other when it is narrower. The owner hears of each
+// change of arrangement (before it is laid out) to fit the widgets' widths to it.
+class ResponsiveRow : public QWidget {
+    Q_OBJECT
+
+public:
+    ResponsiveRow(int sideBySideFrom, int spacing, QWidget* parent);
+
+    QBoxLayout* boxLayout() const { return m_layout; }
+    bool isSideBySide() const { return m_sideBySide; }
+
+signals:
+    void arrangementChanged(bool sideBySide);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int m_sideBySideFrom;
+    bool m_sideBySide = false;
+    QBoxLayout* m_layout;
+};
+
+} // namespace velto
