@@ -50,6 +50,8 @@ int runRead(CoreServices& services, const QStringList& arguments)
 
     const QList<FileService::FileRead> records =
         QCoro::waitFor(readAll(services.fileService, paths));
+    // The readers leave now rather than after their idle time.
+    QCoro::waitFor(services.exifToolService.readPool().shutDown());
     QJsonArray list;
     QString text;
     int unreadable = 0;

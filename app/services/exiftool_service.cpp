@@ -1,6 +1,7 @@
 #include "services/exiftool_service.h"
 
 #include "platform/debug_log.h"
+#include "services/exiftool_arguments.h"
 #include "services/file_operations.h"
 #include "services/process_runner.h"
 
@@ -80,6 +81,14 @@ void checkWriteReport(const ExifToolBatchResult& batch)
 
 } // namespace
 
+ExifToolService::ExifToolService(ExifToolLocator& locator, int readers,
+                                 std::chrono::milliseconds idleTimeout)
+    : m_locator(locator),
+      m_readPool(std::make_unique<ExifToolReadPool>(locator, readers, idleTimeout))
+{}
+
+ExifToolService::~ExifToolService() = default;
+
 QCoro::Task<bool> ExifToolService::isExifToolAvailable()
 {
     try {
@@ -129,6 +138,57 @@ QJsonObject firstObject(const QByteArray& json)
 
 } // namespace
 
+namespace {
+
+// What ExifTool printed for one read, and whether it ended with a failure status (a stay-open
+// process has none: there an error line or an "Error" tag stands for it).
+struct ReadOutput {
+    QByteArray json;
+    QString errors;
+    bool failed = false;
+};
+
+ExifToolService::ExifRead interpretRead(const ReadOutput& output)
+{
+    using ExifRead = ExifToolService::ExifRead;
+    QJsonObject tags;
+    try {
+        tags = firstObject(output.json);
+    } catch (const std::exception&) {
+        if (!output.failed)
+            throw;
+    }
+    // ExifTool fails a file with an error, and says which.
+    if (const QJsonValue error = tags.value(QStringLiteral("Error")); error.isString()) {
+        ExifRead read{.error = error.toString()};
+        if (output.failed)
+            read.toolFailure = output.errors;
+        return read;
+    }
+    if (output.failed)
+        throw std::runtime_error(
+            (QStringLiteral("ExifTool执行失败: ") + output.errors).toStdString());
+    const QString mime = tags.value(QStringLiteral("MIMEType")).toString();
+    if (!mime.isEmpty() && !mime.startsWith(QStringLiteral("image/"))) {
+        return ExifRead{.error = QStringLiteral("it is not an image (ExifTool reads it as %1)")
+                                     .arg(tags.value(QStringLiteral("FileType")).toString())};
+    }
+    return ExifRead{.tags = tags};
+}
+
+// Whether `argument` can go through a stay-open process's argument stream.
+bool passesThroughStream(const QString& argument)
+{
+    try {
+        encodeExifToolArgument(argument);
+        return true;
+    } catch (const UnsafeExifToolArgument&) {
+        return false;
+    }
+}
+
+} // namespace
+
 QCoro::Task<ExifToolService::ExifRead> ExifToolService::readExif(QString filePath)
 {
     // An absolute path can never be taken for an option, whatever the file is called.
@@ -137,34 +197,25 @@ QCoro::Task<ExifToolService::ExifRead> ExifToolService::readExif(QString filePat
         co_return ExifRead{.error = reason};
     try {
         const QStringList arguments{QStringLiteral("-j"), file.absoluteFilePath()};
-        const ProcessOutput output =
-            co_await runProcess(m_locator.resolveExifToolPath(), arguments);
-        QJsonObject tags;
-        try {
-            tags = firstObject(output.standardOutput);
-        } catch (const std::exception&) {
-            if (output.succeeded())
-                throw;
+        ReadOutput output;
+        if (passesThroughStream(file.absoluteFilePath())) {
+            auto executing = m_readPool->execute(arguments);
+            const ExifToolBatchResult batch = co_await std::move(executing);
+            if (!batch.completed)
+                throw std::runtime_error("ExifTool ended before finishing the read");
+            output.json = batch.output.join(u'\n').toUtf8();
+            output.errors = batch.errors.join(u'\n').trimmed();
+            output.failed =
+                output.json.contains("\"Error\":") ||
+                !batch.errors.filter(QRegularExpression(QStringLiteral("^Error"))).isEmpty();
+        } else {
+            // A name the argument stream cannot carry goes on a command line of its own.
+            const ProcessOutput run =
+                co_await runProcess(m_locator.resolveExifToolPath(), arguments);
+            output = {run.standardOutput, QString::fromUtf8(run.standardError.trimmed()),
+                      !run.succeeded()};
         }
-        // ExifTool ends with status 1 when the file has an error, and says which.
-        if (const QJsonValue error = tags.value(QStringLiteral("Error")); error.isString()) {
-            ExifRead read{.error = error.toString()};
-            if (!output.succeeded())
-                read.toolFailure = QString::fromUtf8(output.standardError.trimmed());
-            co_return read;
-        }
-        if (!output.succeeded()) {
-            throw std::runtime_error(
-                (QStringLiteral("ExifTool执行失败: ") + QString::fromUtf8(output.standardError))
-                    .toStdString());
-        }
-        const QString mime = tags.value(QStringLiteral("MIMEType")).toString();
-        if (!mime.isEmpty() && !mime.startsWith(QStringLiteral("image/"))) {
-            co_return ExifRead{.error =
-                                   QStringLiteral("it is not an image (ExifTool reads it as %1)")
-                                       .arg(tags.value(QStringLiteral("FileType")).toString())};
-        }
-        co_return ExifRead{.tags = tags};
+        co_return interpretRead(output);
     } catch (const std::exception& error) {
         co_return ExifRead{.error = errorText(error)};
     }

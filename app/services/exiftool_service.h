@@ -3,6 +3,7 @@
 #include "models/camera_identity.h"
 #include "services/exiftool_client.h"
 #include "services/exiftool_locator.h"
+#include "services/exiftool_read_pool.h"
 #include "services/step_outcome.h"
 
 #include <QCoroTask>
@@ -10,13 +11,15 @@
 #include <QList>
 #include <QString>
 
+#include <chrono>
+#include <memory>
 #include <optional>
 #include <utility>
 
 namespace velto {
 
-// Reads a photograph's EXIF summary with one-shot ExifTool runs and writes a target
-// camera's identity into a DNG through a stay-open client.
+// Reads a photograph's EXIF summary through a small pool of stay-open ExifTool processes
+// and writes a target camera's identity into a DNG through a stay-open client.
 class ExifToolService {
 public:
     // The text the getters give for a tag the summary lacks.
@@ -24,9 +27,14 @@ public:
 
     using TagList = QList<std::pair<QString, QString>>;
 
-    explicit ExifToolService(ExifToolLocator& locator) : m_locator(locator) {}
+    // Reads go through a pool of at most `readers` processes, which leave after
+    // `idleTimeout` without reads.
+    explicit ExifToolService(ExifToolLocator& locator, int readers = ExifToolReadPool::kDefaultSize,
+                             std::chrono::milliseconds idleTimeout = std::chrono::seconds(2));
+    ~ExifToolService();
 
     ExifToolLocator& locator() const { return m_locator; }
+    ExifToolReadPool& readPool() const { return *m_readPool; }
 
     // ExifTool starts and reports its version ("-ver" exits with 0).
     QCoro::Task<bool> isExifToolAvailable();
@@ -75,6 +83,7 @@ public:
 
 private:
     ExifToolLocator& m_locator;
+    std::unique_ptr<ExifToolReadPool> m_readPool;
 };
 
 } // namespace velto

@@ -284,28 +284,25 @@ TEST_F(MainScreenStateTest, PickedFilesAppearAtOnceAndFillInFromExifTool)
     EXPECT_EQ(QDir::currentPath(), workingDirectory);
 }
 
-TEST_F(MainScreenStateTest, AsManyReadsRunAtOnceAsThereAreFilesUpToFour)
+TEST_F(MainScreenStateTest, ReadsShareAtMostFourExifToolsThatLeaveWhenIntakeIsIdle)
 {
-    // Each read lasts long enough for the others of its pick to overlap it.
+    // Each ExifTool is slow to start, so the reads of a pick overlap.
     m_store().values.insert(settings::kExifToolPath,
                             writeScript("slow-exiftool", "echo start >> \"$EXIFTOOL_LOG\"\n"
                                                          "sleep 0.3\n/usr/bin/exiftool \"$@\"\n"
                                                          "echo exit >> \"$EXIFTOOL_LOG\"\n"));
-    for (const int count : {2, 4, 10}) {
+    for (const int count : {2, 10}) {
         SCOPED_TRACE(count);
         QFile::remove(path("exiftool.log"));
         QStringList picked;
         for (int i = 0; i < count; ++i)
             picked << QString("n%1/IMG_%2.dng").arg(count).arg(i);
         pick(picked);
-        int running = 0;
-        int most = 0;
-        for (const QString& event : exiftoolEvents()) {
-            running += event == "start" ? 1 : -1;
-            most = std::max(most, running);
-        }
-        EXPECT_EQ(exiftoolEvents().count("start"), count);
-        EXPECT_EQ(most, std::min(count, 4));
+        EXPECT_EQ(m_state->files().last().exifModel(), "Canon EOS R5");
+        // One process per reader, not per photo, and each leaves by itself once idle.
+        EXPECT_EQ(exiftoolEvents().count("start"), std::min(count, 4));
+        EXPECT_TRUE(testing::waitUntil(
+            [&] { return exiftoolEvents().count("exit") == std::min(count, 4); }));
     }
 }
 

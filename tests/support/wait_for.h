@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QCoroTask>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <exception>
 #include <optional>
@@ -40,6 +44,21 @@ template <class T> T waitForTask(QCoro::Task<T> task)
             std::rethrow_exception(error);
         return std::move(*result);
     }
+}
+
+// Runs the event loop until `done()` holds or `timeoutMs` have passed; says which.
+template <class Predicate> bool waitUntil(Predicate done, int timeoutMs = 5000)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        // A short turn of the event loop, without spinning.
+        QEventLoop turn;
+        QTimer::singleShot(20, &turn, &QEventLoop::quit);
+        turn.exec();
+    }
+    return true;
 }
 
 } // namespace velto::testing
