@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QObject>
+#include <QPointer>
 
 #include <coroutine>
 #include <memory>
@@ -16,7 +17,9 @@ namespace velto {
 // second then runs on an awaiter that is gone (seen as crashes when a process wrote and
 // exited at once). Here the connection is direct and fires at most once. The coroutine is
 // not resumed inside the emission itself, because it may then delete the sender (a
-// QProcess that failed to start) while the sender is still running its own code.
+// QProcess that failed to start) while the sender is still running its own code. A sender
+// deleted before the resumption runs takes its waiter with it: the coroutine is left
+// suspended rather than resumed into an owner that is gone.
 template <class Sender, class Signal> class NextEmission {
 public:
     NextEmission(Sender* sender, Signal signal) : m_sender(sender), m_signal(signal) {}
@@ -32,13 +35,17 @@ public:
         auto state = std::make_shared<State>();
         state->connection = QObject::connect(
             m_sender, m_signal, m_sender,
-            [state, waiter]() {
+            [state, waiter, sender = QPointer<QObject>(m_sender)]() {
                 if (state->fired)
                     return;
                 state->fired = true;
                 QObject::disconnect(state->connection);
                 QMetaObject::invokeMethod(
-                    QCoreApplication::instance(), [waiter] { waiter.resume(); },
+                    QCoreApplication::instance(),
+                    [waiter, sender] {
+                        if (sender)
+                            waiter.resume();
+                    },
                     Qt::QueuedConnection);
             },
             Qt::DirectConnection);

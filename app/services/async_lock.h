@@ -6,57 +6,60 @@
 
 namespace velto {
 
-// A lock for coroutines on one thread: holders run one at a time, waiters get it in the
-// order they asked. `co_await lock.acquire()` gives a guard that releases on scope exit.
-class AsyncLock {
+// Permits for coroutines on one thread: at most `permits` holders at a time, waiters served
+// in the order they asked. `co_await semaphore.acquire()` gives a guard that gives the
+// permit back on scope exit.
+class AsyncSemaphore {
 public:
     class Guard {
     public:
-        explicit Guard(AsyncLock* lock) : m_lock(lock) {}
-        Guard(Guard&& other) noexcept : m_lock(std::exchange(other.m_lock, nullptr)) {}
+        explicit Guard(AsyncSemaphore* semaphore) : m_semaphore(semaphore) {}
+        Guard(Guard&& other) noexcept : m_semaphore(std::exchange(other.m_semaphore, nullptr)) {}
         Guard(const Guard&) = delete;
         Guard& operator=(const Guard&) = delete;
         Guard& operator=(Guard&&) = delete;
         ~Guard()
         {
-            if (m_lock)
-                m_lock->release();
+            if (m_semaphore)
+                m_semaphore->release();
         }
 
     private:
-        AsyncLock* m_lock;
+        AsyncSemaphore* m_semaphore;
     };
 
     class Awaiter {
     public:
-        explicit Awaiter(AsyncLock& lock) : m_lock(lock) {}
+        explicit Awaiter(AsyncSemaphore& semaphore) : m_semaphore(semaphore) {}
         bool await_ready()
         {
-            if (m_lock.m_held)
+            if (m_semaphore.m_free == 0)
                 return false;
-            m_lock.m_held = true;
+            --m_semaphore.m_free;
             return true;
         }
-        void await_suspend(std::coroutine_handle<> waiter) { m_lock.m_waiters.push_back(waiter); }
-        Guard await_resume() { return Guard(&m_lock); }
+        void await_suspend(std::coroutine_handle<> waiter)
+        {
+            m_semaphore.m_waiters.push_back(waiter);
+        }
+        Guard await_resume() { return Guard(&m_semaphore); }
 
     private:
-        AsyncLock& m_lock;
+        AsyncSemaphore& m_semaphore;
     };
 
-    AsyncLock() = default;
-    AsyncLock(const AsyncLock&) = delete;
-    AsyncLock& operator=(const AsyncLock&) = delete;
+    explicit AsyncSemaphore(int permits) : m_free(permits < 1 ? 1 : permits) {}
+    AsyncSemaphore(const AsyncSemaphore&) = delete;
+    AsyncSemaphore& operator=(const AsyncSemaphore&) = delete;
 
     Awaiter acquire() { return Awaiter(*this); }
-    bool isHeld() const { return m_held; }
 
 private:
-    // Hands the lock straight to the next waiter, which runs until its next suspension.
+    // Hands the permit straight to the next waiter, which runs until its next suspension.
     void release()
     {
         if (m_waiters.empty()) {
-            m_held = false;
+            ++m_free;
             return;
         }
         const std::coroutine_handle<> next = m_waiters.front();
@@ -64,8 +67,14 @@ private:
         next.resume();
     }
 
-    bool m_held = false;
+    int m_free;
     std::deque<std::coroutine_handle<>> m_waiters;
+};
+
+// One holder at a time.
+class AsyncLock : public AsyncSemaphore {
+public:
+    AsyncLock() : AsyncSemaphore(1) {}
 };
 
 } // namespace velto

@@ -39,8 +39,13 @@ ExifToolClient::ExifToolClient(ExifToolLocator& locator, QObject* parent)
 ExifToolClient::~ExifToolClient()
 {
     if (m_process && m_process->state() != QProcess::NotRunning) {
-        // QProcess kills a running child when destroyed; let ExifTool finish instead.
-        m_process->write(kLeaveStayOpen);
+        // A dispose under way waits on the process's signals; it must not be resumed on a
+        // client that is gone.
+        m_process->disconnect();
+        // QProcess kills a running child when destroyed; let ExifTool finish instead (a
+        // dispose under way has asked it already).
+        if (!m_disposing)
+            m_process->write(kLeaveStayOpen);
         m_process->waitForFinished(-1);
     }
 }

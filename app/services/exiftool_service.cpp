@@ -50,12 +50,13 @@ std::optional<QString> firstPresent(const QJsonObject& exif,
 }
 
 // ExifTool's closing counts for one file: "1 image files updated", "1 image files
-// unchanged", "1 files weren't updated due to errors". A missing file prints none.
+// unchanged", "1 image files created" (a tagged copy), "1 files weren't updated due to
+// errors". A missing file prints none.
 // Unchanged means the file already held exactly these tags, which is what was asked.
 void checkWriteReport(const ExifToolBatchResult& batch)
 {
     static const QRegularExpression written(
-        QStringLiteral(R"(^\s*(\d+) image files? (updated|unchanged)\s*$)"));
+        QStringLiteral(R"(^\s*(\d+) image files? (updated|unchanged|created)\s*$)"));
     static const QRegularExpression failed(QStringLiteral(R"(^\s*(\d+) files? weren't updated)"));
     int writtenCount = 0;
     bool reportedFailed = false;
@@ -278,11 +279,14 @@ QString ExifToolService::getDateTime(const QJsonObject& exif)
 }
 
 QStringList ExifToolService::writeArguments(const QString& dngPath, const CameraIdentity& identity,
-                                            const TagList& extraTags)
+                                            const TagList& extraTags,
+                                            const std::optional<QString>& source)
 {
-    QStringList arguments{
-        QStringLiteral("-m"),
-        QStringLiteral("-overwrite_original"),
+    // A tagged copy leaves no original behind to overwrite.
+    QStringList arguments{QStringLiteral("-m")};
+    if (!source)
+        arguments << QStringLiteral("-overwrite_original");
+    arguments << QStringList{
         QStringLiteral("-P"),
         QStringLiteral("-exif:Make=") + identity.make,
         QStringLiteral("-exif:Model=") + identity.model,
@@ -291,20 +295,28 @@ QStringList ExifToolService::writeArguments(const QString& dngPath, const Camera
     for (const auto& [tag, value] : extraTags)
         arguments << u'-' + tag + u'=' + value;
     // Absolute, so that a file name starting with "-" is never read as an option.
-    arguments << QFileInfo(dngPath).absoluteFilePath();
+    if (source) {
+        // ExifTool refuses to write over an existing file with -o.
+        arguments << QStringLiteral("-o") << QFileInfo(dngPath).absoluteFilePath()
+                  << QFileInfo(*source).absoluteFilePath();
+    } else {
+        arguments << QFileInfo(dngPath).absoluteFilePath();
+    }
     return arguments;
 }
 
 QCoro::Task<StepOutcome> ExifToolService::writeDngExif(ExifToolClient& client, QString dngPath,
-                                                       CameraIdentity identity, TagList extraTags)
+                                                       CameraIdentity identity, TagList extraTags,
+                                                       std::optional<QString> source)
 {
     try {
-        if (!fileExistsAt(dngPath)) {
+        const QString& input = source ? *source : dngPath;
+        if (!fileExistsAt(input)) {
             throw std::runtime_error(
-                (QStringLiteral("待写入的DNG文件不存在: ") + dngPath).toStdString());
+                (QStringLiteral("待写入的DNG文件不存在: ") + input).toStdString());
         }
         const ExifToolBatchResult batch =
-            co_await client.executeArgs(writeArguments(dngPath, identity, extraTags));
+            co_await client.executeArgs(writeArguments(dngPath, identity, extraTags, source));
         if (!batch.completed) {
             throw std::runtime_error(QStringLiteral("ExifTool ended before finishing the write: %1")
                                          .arg(batch.output.isEmpty() ? QStringLiteral("(no output)")

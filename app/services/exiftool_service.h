@@ -72,14 +72,18 @@ public:
     static QString getDateTime(const QJsonObject& exif);
 
     // Writes the identity's Make, Model and UniqueCameraModel, then each extra tag, into
-    // the DNG at `dngPath` in place. Done only when ExifTool reported the file written;
-    // otherwise failed with ExifTool's own error (logged). Never throws.
+    // the DNG at `dngPath` in place; or, given a `source` DNG, writes the tagged copy of the
+    // source as the new file `dngPath` in one pass (the source is only read, and a file
+    // already at `dngPath` is never replaced). Done only when ExifTool reported the file
+    // written; otherwise failed with ExifTool's own error (logged). Never throws.
     static QCoro::Task<StepOutcome> writeDngExif(ExifToolClient& client, QString dngPath,
-                                                 CameraIdentity identity, TagList extraTags);
+                                                 CameraIdentity identity, TagList extraTags,
+                                                 std::optional<QString> source = std::nullopt);
 
     // The arguments of one tag write, in the order ExifTool receives them.
     static QStringList writeArguments(const QString& dngPath, const CameraIdentity& identity,
-                                      const TagList& extraTags);
+                                      const TagList& extraTags,
+                                      const std::optional<QString>& source = std::nullopt);
 
 private:
     ExifToolLocator& m_locator;

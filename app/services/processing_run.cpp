@@ -2,6 +2,7 @@
 
 #include "platform/debug_log.h"
 #include "platform/next_emission.h"
+#include "services/async_lock.h"
 #include "services/dng_conversion.h"
 #include "services/exiftool_service.h"
 #include "services/file_operations.h"
@@ -93,14 +94,12 @@ QCoro::Task<QList<ProcessResult>> ProcessingRun::execute(RunPlan plan,
         m_callbacks.onFileProgress(m_jobs.back().planned.file, FileProgress::queued());
     }
 
-    for (Job& job : m_jobs)
-        m_queue << &job;
-    co_await convertAll(conversion);
-
-    if (!cancelled()) {
-        // Every writer's ExifTool is started at once, before any write; if one cannot
-        // start, nothing can be written.
-        for (int i = 0; i < std::max(m_options.writeConcurrency, 1); ++i)
+    if (!m_jobs.empty() && !cancelled()) {
+        // Every writer's ExifTool is started at once, before any file; if one cannot
+        // start, nothing can be written. No more writers than files.
+        const int writers =
+            std::min(std::max(m_options.writeConcurrency, 1), static_cast<int>(m_jobs.size()));
+        for (int i = 0; i < writers; ++i)
             m_clients.push_back(m_makeClient());
         std::vector<QCoro::Task<>> starts;
         for (auto& client : m_clients)
@@ -116,36 +115,20 @@ QCoro::Task<QList<ProcessResult>> ProcessingRun::execute(RunPlan plan,
             std::rethrow_exception(startError);
         }
 
-        m_queue.clear();
         for (Job& job : m_jobs)
             m_queue << &job;
-        std::exception_ptr writeError;
+        std::exception_ptr workError;
         try {
-            co_await writeAll();
+            co_await processAll(conversion);
         } catch (...) {
-            writeError = std::current_exception();
+            workError = std::current_exception();
         }
         co_await disposeAll(m_clients);
-        if (writeError)
-            std::rethrow_exception(writeError);
+        if (workError)
+            std::rethrow_exception(workError);
     }
     finishUnfinished();
     co_return m_results;
-}
-
-QCoro::Task<> ProcessingRun::convertAll(const DngConversion& conversion)
-{
-    auto worker = [this, &conversion]() -> QCoro::Task<> {
-        while (!m_queue.isEmpty() && !cancelled()) {
-            co_await convertOne(*m_queue.takeFirst(), conversion);
-            // A DNG is copied without waiting: give the window its turn between files.
-            co_await nextEventLoopTurn();
-        }
-    };
-    std::vector<QCoro::Task<>> workers;
-    for (int i = 0; i < std::max(m_options.convertConcurrency, 1); ++i)
-        workers.push_back(worker());
-    co_await awaitAll(workers);
 }
 
 QCoro::Task<> ProcessingRun::convertOne(Job& job, const DngConversion& conversion)
@@ -156,10 +139,15 @@ QCoro::Task<> ProcessingRun::convertOne(Job& job, const DngConversion& conversio
     StepOutcome outcome;
     try {
         job.tempPath = createFileExclusively(job.planned.tempDngPath);
-        // Called outside the co_await: GCC 12 destroys temporaries created inside a
-        // co_await expression twice.
-        auto converting = conversion.convertRawToDng(file.path(), *job.tempPath);
-        outcome = co_await std::move(converting);
+        if (file.isDng()) {
+            // Nothing to convert: the writer makes the tagged copy from the source itself.
+            outcome = StepOutcome::done();
+        } else {
+            // Called outside the co_await: GCC 12 destroys temporaries created inside a
+            // co_await expression twice.
+            auto converting = conversion.convertRawToDng(file.path(), *job.tempPath);
+            outcome = co_await std::move(converting);
+        }
     } catch (const std::exception& error) {
         m_callbacks.onLog(QStringLiteral("转换异常: ") + file.name() + QStringLiteral(" -> ") +
                           errorText(error));
@@ -185,7 +173,7 @@ QCoro::Task<> ProcessingRun::convertOne(Job& job, const DngConversion& conversio
     }
 }
 
-QCoro::Task<> ProcessingRun::writeAll()
+QCoro::Task<> ProcessingRun::processAll(const DngConversion& conversion)
 {
     // A cancellation ends every writer's ExifTool at once; the writes under way then end.
     QObject scope;
@@ -197,12 +185,23 @@ QCoro::Task<> ProcessingRun::writeAll()
             }
         });
     }
-    auto worker = [this](std::unique_ptr<ExifToolClient>& client) -> QCoro::Task<> {
+    // Each worker takes a file through conversion and writing before the next, so outputs
+    // come early and a run holds no more temporary files than it has workers.
+    AsyncSemaphore conversions(m_options.convertConcurrency);
+    auto worker = [this, &conversion,
+                   &conversions](std::unique_ptr<ExifToolClient>& client) -> QCoro::Task<> {
         while (!m_queue.isEmpty() && !cancelled() && client) {
             Job& job = *m_queue.takeFirst();
-            co_await writeOne(job, client);
+            {
+                const auto permit = co_await conversions.acquire();
+                co_await convertOne(job, conversion);
+            }
+            if (!cancelled())
+                co_await writeOne(job, client);
             if (job.state == Job::State::done || job.state == Job::State::failed)
                 m_callbacks.onProgress(++m_finished, m_total);
+            // Steps that did not wait: give the window its turn between files.
+            co_await nextEventLoopTurn();
         }
     };
     std::vector<QCoro::Task<>> workers;
@@ -227,9 +226,15 @@ QCoro::Task<> ProcessingRun::writeOne(Job& job, std::unique_ptr<ExifToolClient>&
     m_callbacks.onFileProgress(file, FileProgress::writingStarted());
     const ExifToolService::TagList extraTags{
         {QStringLiteral("Camera Model Name"), planned.identity.model}};
+    // A DNG is written from its source straight into the temporary file, which its
+    // reservation must then leave free; a converted file is tagged where it is.
+    const std::optional<QString> source =
+        file.isDng() ? std::optional<QString>(file.path()) : std::nullopt;
     for (int attempt = 1;; ++attempt) {
-        auto writing =
-            ExifToolService::writeDngExif(*client, *job.tempPath, planned.identity, extraTags);
+        if (source)
+            QFile::remove(*job.tempPath);
+        auto writing = ExifToolService::writeDngExif(*client, *job.tempPath, planned.identity,
+                                                     extraTags, source);
         StepOutcome outcome = co_await std::move(writing);
         if (cancelled()) {
             removeLeftovers(job); // skipped with the others at the end

@@ -44,8 +44,10 @@ struct PipelineCallbacks {
 
 using ExifToolClientFactory = std::function<std::unique_ptr<ExifToolClient>()>;
 
-// One run of the pipeline over a plan: every planned file is converted into a temporary
-// DNG of its own, then tagged by one of the writers and moved to its final name.
+// One run of the pipeline over a plan: each worker takes one file at a time through every
+// step: a photo that is not a DNG is converted into a temporary DNG of its own and tagged
+// there; a DNG is written, tagged, from its source straight into its temporary file. The
+// worker's ExifTool does the tagging, and the file then moves to its final name.
 //
 // What it promises beyond the steps themselves:
 // - Each temporary file is created exclusively (a free variant of "<name>_temp.dng" when
@@ -55,6 +57,8 @@ using ExifToolClientFactory = std::function<std::unique_ptr<ExifToolClient>()>;
 //   ExifTool's own "_exiftool_tmp" are removed.
 // - A writer whose ExifTool died starts a new one and tries the file once more; only a
 //   file that fails again is reported failed.
+// - A run starts no more writers than it has files, and holds at most one temporary file
+//   per writer at a time.
 // - A cancelled run starts no new file, ends the converter and ExifTool processes it
 //   started, and reports every unfinished file as skipped.
 class ProcessingRun {
@@ -72,9 +76,8 @@ private:
     struct Job;
 
     bool cancelled() const;
-    QCoro::Task<> convertAll(const DngConversion& conversion);
+    QCoro::Task<> processAll(const DngConversion& conversion);
     QCoro::Task<> convertOne(Job& job, const DngConversion& conversion);
-    QCoro::Task<> writeAll();
     QCoro::Task<> writeOne(Job& job, std::unique_ptr<ExifToolClient>& client);
     // A new ExifTool in place of one that died; false (with the reason kept) when none
     // can be started.

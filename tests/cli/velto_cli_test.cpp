@@ -218,13 +218,16 @@ TEST_F(VeltoCliTest, AnInterruptStopsTheRunInOrderAndStillReports)
     for (const int signal : {SIGINT, SIGTERM}) {
         SCOPED_TRACE(signal);
         const QString folder = path(QString("sig%1").arg(signal));
-        QStringList photos{dng(QString("sig%1/IMG_1.dng").arg(signal))};
+        // The conversion comes first; the DNG after it is never started.
+        QStringList photos;
         for (const char* name : {"IMG_2.CR3", "IMG_3.NEF"}) {
             QFile raw(folder + "/" + name);
+            QDir().mkpath(folder);
             ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
             raw.write("raw");
             photos << raw.fileName();
         }
+        photos << dng(QString("sig%1/IMG_1.dng").arg(signal));
         QList<QByteArray> sources;
         for (const QString& photo : photos)
             sources << testing::fileDigest(photo);

@@ -219,7 +219,7 @@ TEST_F(MainScreenStateTest, ASecondStartWhileTheFirstRunsDoesNothing)
     waitForTask(std::move(second));
     waitForTask(std::move(first));
     EXPECT_EQ(m_view.messagesShown().count("开始处理 1 个文件…"), 1);
-    EXPECT_EQ(exiftoolEvents().count("start"), 1 + 4) << "one read, then four writers once";
+    EXPECT_EQ(exiftoolEvents().count("start"), 1 + 1) << "one read, then one writer for the file";
 
     // Once finished, a new start runs again.
     waitForTask(m_state->processFiles());

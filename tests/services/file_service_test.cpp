@@ -105,6 +105,41 @@ TEST_F(FileServiceTest, WritesTheTargetCameraIntoEveryOutput)
     EXPECT_EQ(converted, QStringList({path("photos/IMG_2.CR3"), path("photos/IMG_4.ARW")}));
 }
 
+TEST_F(FileServiceTest, EachWorkerFinishesAFileBeforeItTakesTheNext)
+{
+    // One worker: every file's steps come together, the first output before the second
+    // file starts.
+    run({dng("one/IMG_1.dng"), raw("one/IMG_2.CR3"), dng("one/IMG_3.dng")}, "Sony", "α1", 1);
+    QStringList steps;
+    for (const auto& report : m_reports) {
+        if (report.progress != FileProgress::queued())
+            steps << report.name;
+    }
+    EXPECT_EQ(steps, QStringList({"IMG_1.dng", "IMG_1.dng", "IMG_1.dng", "IMG_1.dng", "IMG_2.CR3",
+                                  "IMG_2.CR3", "IMG_2.CR3", "IMG_2.CR3", "IMG_3.dng", "IMG_3.dng",
+                                  "IMG_3.dng", "IMG_3.dng"}));
+    EXPECT_EQ(reportsOf("IMG_1.dng"),
+              QList<FileProgress>({FileProgress::queued(), FileProgress::convertingStarted(),
+                                   FileProgress::convertingFinished(),
+                                   FileProgress::writingStarted(), FileProgress::done()}));
+
+    // Two workers over eight files: never more than two temporary files at once.
+    QList<FileModel> files;
+    for (int i = 0; i < 8; ++i)
+        files << (i % 2 ? raw(QString("two/IMG_%1.CR3").arg(i))
+                        : dng(QString("two/IMG_%1.dng").arg(i)));
+    int most = 0;
+    FileService::PipelineCallbacks callbacks;
+    callbacks.onFileProgress = [&](const FileModel&, const FileProgress&) {
+        most = std::max(most, int(QDir(path("two")).entryList({"*_temp*"}, QDir::Files).size()));
+    };
+    const QList<ProcessResult> results = waitForTask(
+        m_service.processFilesPipeline(files, {2, 2, "Sony", "α1"}, std::move(callbacks)));
+    EXPECT_EQ(std::count_if(results.begin(), results.end(), [](auto& r) { return r.success; }), 8);
+    EXPECT_LE(most, 2);
+    EXPECT_GE(most, 1);
+}
+
 TEST_F(FileServiceTest, OutputsGoBesideTheSourceOrIntoTheCustomFolder)
 {
     m_store.values.insert(settings::kOutputLocationMode, QString("custom"));
@@ -186,7 +221,7 @@ TEST_F(FileServiceTest, AFileExifToolDidNotUpdateIsReportedFailed)
     EXPECT_EQ(
         results.first().reason,
         "ExifTool did not update the file: Error: Not a valid DNG (looks more like a TXT) - " +
-            path("in/fake_temp.dng"));
+            path("in/fake.dng"));
     EXPECT_EQ(reportsOf("fake.dng").last(),
               FileProgress(FileProcessStatus::failed, 85, QStringLiteral("EXIF写入失败")));
     EXPECT_FALSE(QFile::exists(path("in/fake_modified.dng")));
@@ -234,8 +269,9 @@ TEST_F(FileServiceTest, AnExifToolThatCannotStartFailsTheRunAfterShuttingDownThe
     FileService service(m_exifTool, m_resolver, m_store, [&]() {
         return std::make_unique<ExifToolClient>(++made == 3 ? nowhere : m_locator);
     });
-    const FileModel file = dng("x/IMG_1.dng");
-    auto pipeline = service.processFilesPipeline({file}, {3, 3, "Sony", "α1"}, {});
+    // Three files, so that three writers are wanted.
+    const QList<FileModel> files{dng("x/IMG_1.dng"), dng("x/IMG_2.dng"), dng("x/IMG_3.dng")};
+    auto pipeline = service.processFilesPipeline(files, {3, 3, "Sony", "α1"}, {});
     EXPECT_THROW(waitForTask(std::move(pipeline)), ProcessStartError);
     const QStringList events = logLines("exiftool.log");
     EXPECT_EQ(events.count("start"), 2);

@@ -170,7 +170,8 @@ TEST_F(PipelineFaultTest, CancellingDuringConversionLeavesNothingAndSkipsTheRest
 {
     m_environment.set("DNG_CONVERTER_PATH",
                       writeScript("hanging-converter", testing::kHangingConverterScript).toUtf8());
-    const QList<FileModel> files{dng("c/IMG_1.dng"), raw("c/IMG_2.CR3"), raw("c/IMG_3.NEF"),
+    // The conversion comes first; the DNGs after it are never started.
+    const QList<FileModel> files{raw("c/IMG_2.CR3"), raw("c/IMG_3.NEF"), dng("c/IMG_1.dng"),
                                  dng("c/IMG_4.dng")};
     const QList<QByteArray> sources = digests(files);
     const QList<ProcessResult> results = runCancelledWhen("converter.log", "hanging", files);
