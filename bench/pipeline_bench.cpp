@@ -1,46 +1,199 @@
-// Times the processing pipeline, run through `velto-cli process`, against the two floors it
-// cannot beat by much: one bulk ExifTool command writing the same tags into new files, and
-// a plain copy of every file.
+// Measures velto-cli against the floors it is compared with, the honest way: every
+// contender runs several times, alternated (A B C A B C …), each run starting from the same
+// page-cache state (inputs read into the cache, the previous run's outputs deleted and
+// written back), and each figure is a median with its spread.
 //
-//   pipeline_bench [--files N] [--width W] [--height H] [--concurrency C] [--keep] [DIR]
+//   pipeline_bench [--rounds R] [--files N] [--width W] [--height H] [--jobs J]
+//                  [--read-files N] [--memory-files N] [--keep] [DIR]
 //
-// Generates N single-channel 16-bit DNGs of W x H pixels in DIR (a temporary folder by
-// default), warms the page cache, then runs each contender once on the same inputs, each
-// into a folder of its own.
+// 1. Writing: `velto-cli process` over N DNGs of W x H 16-bit pixels (48 MB each by default)
+//    against one bulk `exiftool -o` writing the same tags into new files, and a plain copy.
+// 2. Intake: `velto-cli read` over --read-files small DNGs against one `exiftool -j`.
+// 3. Memory: the peak resident size of `velto-cli process` over --memory-files small DNGs,
+//    and how many ExifTool processes it had at once (sampled every 20 ms), and whether any
+//    was left after it ended.
 
 #include "platform/qt_preference_store.h"
 #include "services/exiftool_locator.h"
-#include "services/process_runner.h"
 #include "support/dng_writer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QCoroTask>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <unistd.h>
 
 namespace {
 
 using namespace velto;
 
-double secondsOf(const std::function<void()>& work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e9;
-}
-
 void fail(const QString& message)
 {
     std::fprintf(stderr, "pipeline_bench: %s\n", qPrintable(message));
     std::exit(1);
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const qsizetype n = values.size();
+    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+}
+
+// "median (min – max)" of `values`, each formatted with `format`.
+QString summary(const QList<double>& values, const char* format)
+{
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    return QString::asprintf(format, median(values)) + " (" + QString::asprintf(format, *low) +
+           " – " + QString::asprintf(format, *high) + ")";
+}
+
+void readThrough(const QStringList& files)
+{
+    for (const QString& file : files) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            fail("cannot read " + file);
+        while (!f.read(1 << 20).isEmpty()) {
+        }
+    }
+}
+
+// The same starting point for every run: inputs in the cache, nothing waiting to be written.
+void settle(const QStringList& inputs, const QString& outputs)
+{
+    QDir(outputs).removeRecursively();
+    ::sync();
+    readThrough(inputs);
+    QDir().mkpath(outputs);
+}
+
+void runOrFail(const QString& program, const QStringList& arguments,
+               const QProcessEnvironment& environment, const QString& what)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        fail(what + " failed: " + QString::fromUtf8(process.readAllStandardError()));
+}
+
+struct Contender {
+    QString name;
+    std::function<void(const QString& outputs)> run;
+};
+
+// Runs the contenders alternated for `rounds` rounds; seconds per contender, in round order.
+QList<QList<double>> alternate(const QList<Contender>& contenders, const QStringList& inputs,
+                               const QString& root, int rounds)
+{
+    QList<QList<double>> seconds(contenders.size());
+    for (int round = 0; round < rounds; ++round) {
+        for (int c = 0; c < contenders.size(); ++c) {
+            const QString outputs = root + "/out";
+            settle(inputs, outputs);
+            QElapsedTimer timer;
+            timer.start();
+            contenders.at(c).run(outputs);
+            seconds[c] << timer.nsecsElapsed() / 1e9;
+        }
+        std::printf(".");
+        std::fflush(stdout);
+    }
+    QDir(root + "/out").removeRecursively();
+    std::printf("\n");
+    return seconds;
+}
+
+void report(const QList<Contender>& contenders, const QList<QList<double>>& seconds,
+            double megabytes)
+{
+    for (int c = 0; c < contenders.size(); ++c) {
+        QString line = QString("  %1 %2 s")
+                           .arg(contenders.at(c).name, -22)
+                           .arg(summary(seconds.at(c), "%.2f"));
+        if (megabytes > 0) {
+            QList<double> rates;
+            for (double s : seconds.at(c))
+                rates << megabytes / s;
+            line += "   " + summary(rates, "%.0f") + " MB/s";
+        }
+        std::printf("%s\n", qPrintable(line));
+    }
+    for (int c = 1; c < contenders.size(); ++c) {
+        QList<double> ratios;
+        for (int round = 0; round < seconds.first().size(); ++round)
+            ratios << seconds.first().at(round) / seconds.at(c).at(round);
+        std::printf("  %s / %s = %s x (median of the pairwise ratios, their range)\n",
+                    qPrintable(contenders.first().name), qPrintable(contenders.at(c).name),
+                    qPrintable(summary(ratios, "%.2f")));
+    }
+}
+
+QStringList generate(const QString& folder, int count, int width, int height)
+{
+    QDir().mkpath(folder);
+    QStringList files;
+    for (int i = 0; i < count; ++i) {
+        const QString file = QStringLiteral("%1/IMG_%2.dng").arg(folder).arg(i, 4, 10, QChar('0'));
+        if (!QFile::exists(file) && !velto::testing::writeTestDng(file, {}, {width, height, 1, 16}))
+            fail("cannot write " + file);
+        files << file;
+    }
+    return files;
+}
+
+qint64 totalBytes(const QStringList& files)
+{
+    qint64 bytes = 0;
+    for (const QString& file : files)
+        bytes += QFileInfo(file).size();
+    return bytes;
+}
+
+// The ExifTool processes whose parent is `parent`.
+QList<qint64> exifToolChildren(qint64 parent)
+{
+    QList<qint64> children;
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        QFile stat("/proc/" + entry + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray fields = stat.readAll();
+        const qsizetype close = fields.lastIndexOf(')');
+        const QList<QByteArray> rest = fields.mid(close + 2).split(' ');
+        QFile cmdline("/proc/" + entry + "/cmdline");
+        cmdline.open(QIODevice::ReadOnly);
+        if (rest.value(1).toLongLong() == parent && cmdline.readAll().contains("exiftool"))
+            children << pid;
+    }
+    return children;
+}
+
+qint64 peakResidentKb(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return 0;
 }
 
 } // namespace
@@ -50,99 +203,124 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption filesOption("files", "Number of DNG files.", "N", "20");
-    const QCommandLineOption widthOption("width", "Image width in pixels.", "W", "6000");
-    const QCommandLineOption heightOption("height", "Image height in pixels.", "H", "4000");
-    const QCommandLineOption concurrencyOption("concurrency", "Pipeline workers.", "C", "4");
+    const QCommandLineOption roundsOption("rounds", "Runs of each contender.", "R", "5");
+    const QCommandLineOption filesOption("files", "DNGs to write.", "N", "20");
+    const QCommandLineOption widthOption("width", "Their width in pixels.", "W", "6000");
+    const QCommandLineOption heightOption("height", "Their height in pixels.", "H", "4000");
+    const QCommandLineOption jobsOption("jobs", "velto-cli workers.", "J",
+                                        QString::number(QThread::idealThreadCount()));
+    const QCommandLineOption readOption("read-files", "Small DNGs to read.", "N", "200");
+    const QCommandLineOption memoryOption("memory-files", "Small DNGs for the memory run.", "N",
+                                          "1000");
     const QCommandLineOption keepOption("keep", "Keep the generated files.");
-    parser.addOptions({filesOption, widthOption, heightOption, concurrencyOption, keepOption});
+    parser.addOptions({roundsOption, filesOption, widthOption, heightOption, jobsOption, readOption,
+                       memoryOption, keepOption});
     parser.addPositionalArgument("DIR", "Working folder (default: a temporary one).");
     parser.process(app);
 
-    const int fileCount = parser.value(filesOption).toInt();
-    const int concurrency = parser.value(concurrencyOption).toInt();
+    const int rounds = std::max(1, parser.value(roundsOption).toInt());
+    const QString jobs = parser.value(jobsOption);
     QTemporaryDir temporary;
     temporary.setAutoRemove(!parser.isSet(keepOption));
     const QString root = parser.positionalArguments().value(0, temporary.path());
-    QDir().mkpath(root + "/in");
-
-    std::printf("Generating %d DNGs of %s x %s, 16-bit, in %s ...\n", fileCount,
-                qPrintable(parser.value(widthOption)), qPrintable(parser.value(heightOption)),
-                qPrintable(root));
-    QStringList inputs;
-    qint64 bytes = 0;
-    for (int i = 0; i < fileCount; ++i) {
-        const QString file = QStringLiteral("%1/in/IMG_%2.dng").arg(root).arg(i, 4, 10, QChar('0'));
-        const velto::testing::DngImage image{parser.value(widthOption).toInt(),
-                                             parser.value(heightOption).toInt(), 1, 16};
-        if (!velto::testing::writeTestDng(file, {}, image))
-            fail("cannot write " + file);
-        inputs << file;
-        bytes += QFileInfo(file).size();
-    }
-    // Warm the page cache so that no contender pays for the first read.
-    for (const QString& file : inputs) {
-        QFile f(file);
-        f.open(QIODevice::ReadOnly);
-        while (!f.read(1 << 20).isEmpty()) {
-        }
-    }
 
     // The command line with settings of its own, so the user's are not touched.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", root + "/config");
-    const double pipeline = secondsOf([&] {
-        QProcess cli;
-        cli.setProcessEnvironment(environment);
-        QStringList arguments{"process",
-                              "--camera",
-                              "Sony α7R V",
-                              "--output-dir",
-                              root + "/out-pipeline",
-                              "--jobs",
-                              QString::number(concurrency)};
-        cli.start(VELTO_CLI_PATH, arguments + inputs);
-        cli.waitForFinished(-1);
-        if (cli.exitStatus() != QProcess::NormalExit || cli.exitCode() != 0)
-            fail("velto-cli process failed: " +
-                 QString::fromUtf8(cli.readAllStandardOutput() + cli.readAllStandardError()));
-    });
-
     QtPreferenceStore store(root + "/bench.ini");
-    ExifToolLocator locator(store);
-    QDir().mkpath(root + "/out-bulk");
-    const QString exiftool = locator.resolveExifToolPath();
-    const double bulk = secondsOf([&] {
-        QStringList arguments{"-m",
-                              "-P",
-                              "-q",
-                              "-exif:Make=SONY",
-                              "-exif:Model=ILCE-7RM5",
-                              "-exif:UniqueCameraModel=Sony ILCE-7RM5",
-                              "-Camera Model Name=ILCE-7RM5",
-                              "-o",
-                              root + "/out-bulk/%f_modified.%e"};
-        arguments << inputs;
-        const ProcessOutput output = QCoro::waitFor(runProcess(exiftool, arguments));
-        if (!output.succeeded())
-            fail("bulk ExifTool failed: " + QString::fromUtf8(output.standardError));
-    });
+    const QString exiftool = ExifToolLocator(store).resolveExifToolPath();
+    const QStringList tags{"-exif:Make=SONY", "-exif:Model=ILCE-7RM5",
+                           "-exif:UniqueCameraModel=Sony ILCE-7RM5",
+                           "-Camera Model Name=ILCE-7RM5"};
 
-    QDir().mkpath(root + "/out-copy");
-    const double copy = secondsOf([&] {
-        for (const QString& input : inputs) {
-            if (!QFile::copy(input, root + "/out-copy/" + QFileInfo(input).fileName()))
-                fail("cannot copy " + input);
+    std::printf("Generating the inputs in %s ...\n", qPrintable(root));
+    const QStringList large =
+        generate(root + "/large", parser.value(filesOption).toInt(),
+                 parser.value(widthOption).toInt(), parser.value(heightOption).toInt());
+    const QStringList small = generate(root + "/small", parser.value(readOption).toInt(), 64, 64);
+    const QStringList many = generate(root + "/many", parser.value(memoryOption).toInt(), 64, 64);
+    const double megabytes = totalBytes(large) / 1e6;
+
+    const QList<Contender> writing{
+        {"velto-cli process",
+         [&](const QString& out) {
+             runOrFail(VELTO_CLI_PATH,
+                       QStringList{"process", "--camera", "Sony α7R V", "--output-dir", out,
+                                   "--jobs", jobs} +
+                           large,
+                       environment, "velto-cli process");
+         }},
+        {"bulk exiftool -o",
+         [&](const QString& out) {
+             runOrFail(exiftool,
+                       QStringList{"-m", "-P", "-q"} + tags +
+                           QStringList{"-o", out + "/%f_modified.%e"} + large,
+                       environment, "bulk ExifTool");
+         }},
+        {"plain copy",
+         [&](const QString& out) {
+             for (const QString& input : large) {
+                 if (!QFile::copy(input, out + "/" + QFileInfo(input).fileName()))
+                     fail("cannot copy " + input);
+             }
+         }},
+    };
+    std::printf("Writing: %lld DNGs, %.0f MB in all, velto-cli --jobs %s, %d rounds ",
+                static_cast<long long>(large.size()), megabytes, qPrintable(jobs), rounds);
+    const QList<QList<double>> written = alternate(writing, large, root, rounds);
+    report(writing, written, megabytes);
+
+    const QList<Contender> reading{
+        {"velto-cli read",
+         [&](const QString&) {
+             runOrFail(VELTO_CLI_PATH, QStringList{"read", "--json"} + small, environment,
+                       "velto-cli read");
+         }},
+        {"bulk exiftool -j",
+         [&](const QString&) {
+             runOrFail(exiftool, QStringList{"-j"} + small, environment, "bulk ExifTool read");
+         }},
+    };
+    std::printf("Intake: %lld small DNGs, %d rounds ", static_cast<long long>(small.size()),
+                rounds);
+    const QList<QList<double>> read = alternate(reading, small, root, rounds);
+    report(reading, read, 0);
+
+    // Memory and processes of one run over many files.
+    settle(many, root + "/out");
+    QProcess cli;
+    cli.setProcessEnvironment(environment);
+    cli.setStandardOutputFile(QProcess::nullDevice());
+    cli.start(VELTO_CLI_PATH, QStringList{"process", "--camera", "Sony α7R V", "--output-dir",
+                                          root + "/out", "--jobs", jobs} +
+                                  many);
+    if (!cli.waitForStarted())
+        fail("velto-cli does not start");
+    const qint64 pid = cli.processId();
+    qint64 peakKb = 0;
+    int mostExifTools = 0;
+    QList<qint64> seen;
+    while (!cli.waitForFinished(20)) {
+        peakKb = std::max(peakKb, peakResidentKb(pid));
+        const QList<qint64> children = exifToolChildren(pid);
+        mostExifTools = std::max(mostExifTools, int(children.size()));
+        for (qint64 child : children) {
+            if (!seen.contains(child))
+                seen << child;
         }
-    });
-
-    const double megabytes = bytes / 1e6;
-    std::printf("%d files, %.0f MB in all, velto-cli --jobs %d\n", fileCount, megabytes,
-                concurrency);
-    std::printf("  velto-cli process  %7.2f s  %7.1f MB/s\n", pipeline, megabytes / pipeline);
-    std::printf("  bulk ExifTool -o   %7.2f s  %7.1f MB/s\n", bulk, megabytes / bulk);
-    std::printf("  plain copy         %7.2f s  %7.1f MB/s\n", copy, megabytes / copy);
-    std::printf("  pipeline / bulk ExifTool = %.2f x (aim: at most 2.0 x)\n", pipeline / bulk);
-    std::printf("  pipeline / plain copy    = %.2f x\n", pipeline / copy);
+    }
+    if (cli.exitCode() != 0)
+        fail("velto-cli process over many files failed");
+    const int left = int(std::count_if(seen.begin(), seen.end(), [](qint64 child) {
+        return QFile::exists(QStringLiteral("/proc/%1").arg(child));
+    }));
+    QDir(root + "/out").removeRecursively();
+    std::printf("Memory: velto-cli process over %lld files, --jobs %s\n",
+                static_cast<long long>(many.size()), qPrintable(jobs));
+    std::printf("  peak resident size %.1f MB (sampled every 20 ms; goal: under 100 MB)\n",
+                peakKb / 1024.0);
+    std::printf("  ExifTool processes at once: at most %d (goal: at most %s); %lld in all; "
+                "%d left after the run\n",
+                mostExifTools, qPrintable(jobs), static_cast<long long>(seen.size()), left);
     return 0;
 }
