@@ -43,6 +43,7 @@ public:
     virtual QString cameraDialogTitleForFile(const QString& fileName) const = 0;
     virtual QString favoriteAddedBanner(const QString& brand, const QString& model) const = 0;
     virtual QString favoriteRemovedBanner(const QString& brand, const QString& model) const = 0;
+    virtual QString itemsSkipped(int count) const = 0;
 
     // Language choice.
     virtual QString languageSectionTitle() const = 0;

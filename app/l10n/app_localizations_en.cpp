@@ -647,4 +647,11 @@ QString AppLocalizationsEn::platformBlog() const
     return QStringLiteral("Blog");
 }
 
+QString AppLocalizationsEn::itemsSkipped(int count) const
+{
+    return count == 1
+               ? QStringLiteral("Skipped 1 item that is not a RAW or DNG photo")
+               : QStringLiteral("Skipped %1 items that are not RAW or DNG photos").arg(count);
+}
+
 } // namespace velto

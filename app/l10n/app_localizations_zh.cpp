@@ -1281,4 +1281,14 @@ QString AppLocalizationsZhHant::platformBlog() const
     return QStringLiteral("部落格");
 }
 
+QString AppLocalizationsZh::itemsSkipped(int count) const
+{
+    return QStringLiteral("已跳过 %1 个非 RAW/DNG 照片的项目").arg(count);
+}
+
+QString AppLocalizationsZhHant::itemsSkipped(int count) const
+{
+    return QStringLiteral("已略過 %1 個非 RAW/DNG 照片的項目").arg(count);
+}
+
 } // namespace velto

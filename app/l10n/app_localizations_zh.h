@@ -19,6 +19,7 @@ public:
     QString cameraDialogTitleForFile(const QString& fileName) const override;
     QString favoriteAddedBanner(const QString& brand, const QString& model) const override;
     QString favoriteRemovedBanner(const QString& brand, const QString& model) const override;
+    QString itemsSkipped(int count) const override;
 
     QString languageSectionTitle() const override;
     QString languageSystemDefault() const override;
@@ -157,6 +158,7 @@ public:
     QString cameraDialogTitleForFile(const QString& fileName) const override;
     QString favoriteAddedBanner(const QString& brand, const QString& model) const override;
     QString favoriteRemovedBanner(const QString& brand, const QString& model) const override;
+    QString itemsSkipped(int count) const override;
 
     QString languageSectionTitle() const override;
     QString languageSystemDefault() const override;

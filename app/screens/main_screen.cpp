@@ -1,5 +1,6 @@
 #include "screens/main_screen.h"
 
+#include "components/file_drop_target.h"
 #include "components/file_processing_area.h"
 #include "components/modern_sidebar.h"
 #include "components/top_banner.h"
@@ -42,6 +43,10 @@ MainScreen::MainScreen(MainScreenState& state, CoreServices& services, Platform&
     m_firstPage->addWidget(
         new FileProcessingArea(m_state, services.settings, platform, m_firstPage));
     m_pages->addWidget(m_firstPage);
+    // Photos and folders dragged from a file manager join the list as if picked.
+    new FileDropTarget(
+        m_firstPage, [this] { return !m_state.isProcessing(); },
+        [this](const QStringList& paths) { m_state.addPaths(paths); });
     m_pages->addWidget(new SettingsScreen(m_state, services.settings, services.dngConverterResolver,
                                           platform, std::move(onLocaleChanged), m_pages));
     // Links of the information pages open quietly: a failure shows nothing.

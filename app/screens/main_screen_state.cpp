@@ -3,6 +3,7 @@
 #include "platform/debug_log.h"
 #include "services/favorites_service.h"
 #include "services/file_operations.h"
+#include "services/photo_paths.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -184,55 +185,76 @@ QCoro::Task<> MainScreenState::selectFiles()
         if (!self || picked.isEmpty())
             co_return;
 
-        if (m_pendingReads == 0)
-            m_loadedCount = 0;
-        m_isLoading = true;
-        m_totalCount = m_loadedCount + m_pendingReads + int(picked.size());
-        emit loadingChanged();
-
-        // A path already listed is not added again: progress and outputs are per path.
-        QSet<QString> listed;
-        for (const FileModel& file : files())
-            listed.insert(file.path());
-        QList<FileModel> added;
-        for (const QString& path : picked) {
-            if (listed.contains(path))
-                continue;
-            try {
-                if (std::optional<FileModel> record =
-                        m_services.fileService.createFileModelBasic(path)) {
-                    added << *record;
-                    listed.insert(path);
-                }
-            } catch (const std::exception& error) {
-                debugLog(QStringLiteral("创建基本模型失败 ") + path + QStringLiteral(": ") +
-                         errorText(error));
-            }
-        }
-        m_fileTable->append(added);
-        m_totalCount = m_loadedCount + m_pendingReads + int(added.size());
-
-        try {
-            const QString folder = QFileInfo(picked.first()).absolutePath();
-            m_services.settings.setDefaultDirectory(folder);
-            debugLog(QStringLiteral("已保存默认目录: ") + folder);
-        } catch (const std::exception&) {
-        }
-
-        for (const FileModel& file : added)
-            m_readQueue << file.path();
-        m_pendingReads += int(added.size());
-        m_isLoading = m_pendingReads > 0;
-        emit loadingChanged();
-        if (!m_isLoading)
-            emit readsFinished();
-        startExifReaders();
+        addFiles(picked, true);
     } catch (const std::exception& error) {
         if (!self)
             co_return;
         m_isLoading = m_pendingReads > 0;
         emit loadingChanged();
         setErrorMessage(QStringLiteral("选择文件失败: ") + errorText(error));
+    }
+}
+
+void MainScreenState::addFiles(const QStringList& picked, bool rememberFolder)
+{
+    if (m_pendingReads == 0)
+        m_loadedCount = 0;
+    m_isLoading = true;
+    m_totalCount = m_loadedCount + m_pendingReads + int(picked.size());
+    emit loadingChanged();
+
+    // A path already listed is not added again: progress and outputs are per path.
+    QSet<QString> listed;
+    for (const FileModel& file : files())
+        listed.insert(file.path());
+    QList<FileModel> added;
+    for (const QString& path : picked) {
+        if (listed.contains(path))
+            continue;
+        try {
+            if (std::optional<FileModel> record =
+                    m_services.fileService.createFileModelBasic(path)) {
+                added << *record;
+                listed.insert(path);
+            }
+        } catch (const std::exception& error) {
+            debugLog(QStringLiteral("创建基本模型失败 ") + path + QStringLiteral(": ") +
+                     errorText(error));
+        }
+    }
+    m_fileTable->append(added);
+    m_totalCount = m_loadedCount + m_pendingReads + int(added.size());
+
+    // The picker's next start folder: the folder of the last pick, not of a drop.
+    if (rememberFolder) {
+        try {
+            const QString folder = QFileInfo(picked.first()).absolutePath();
+            m_services.settings.setDefaultDirectory(folder);
+            debugLog(QStringLiteral("已保存默认目录: ") + folder);
+        } catch (const std::exception&) {
+        }
+    }
+
+    for (const FileModel& file : added)
+        m_readQueue << file.path();
+    m_pendingReads += int(added.size());
+    m_isLoading = m_pendingReads > 0;
+    emit loadingChanged();
+    if (!m_isLoading)
+        emit readsFinished();
+    startExifReaders();
+}
+
+void MainScreenState::addPaths(const QStringList& paths)
+{
+    if (m_isProcessing)
+        return;
+    const PhotoPaths found = photoPathsIn(paths);
+    if (!found.photos.isEmpty())
+        addFiles(found.photos, false);
+    if (found.skipped > 0) {
+        showBanner(localizations().itemsSkipped(found.skipped), TopBannerVariant::info,
+                   std::chrono::seconds(3));
     }
 }
 

@@ -56,6 +56,10 @@ public:
 
     // Commands.
     QCoro::Task<> selectFiles();
+    // Adds the photos among dropped or opened paths (folders searched through) as a pick
+    // does, and says in one banner how many other items were skipped. Nothing while a run
+    // is under way.
+    void addPaths(const QStringList& paths);
     QCoro::Task<> processFiles();
     // Stops the run under way: no new file is started, the tools it runs are ended, and
     // the files not finished are reported skipped. Nothing when no run is going.
@@ -152,6 +156,7 @@ private:
     std::optional<QString> getDefaultDirectory() const;
     std::optional<QString> pickStartFolder();
     void loadFavoriteModels();
+    void addFiles(const QStringList& paths, bool rememberFolder);
     void startExifReaders();
     QCoro::Task<> exifWorker();
     void countFinishedRead();

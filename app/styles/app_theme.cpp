@@ -148,6 +148,9 @@ QFrame[surface="section"][clickable="true"]:hover { background: @hover; }
 QFrame#qrTile { background: @pageBackground; border: 1px solid @border; border-radius: 12px; }
 QToolButton[controlStyle="glyph"] { border: none; border-radius: 8px; padding: 4px; background: transparent; }
 QToolButton[controlStyle="glyph"]:hover { background: @hover; }
+QFrame#dropHighlight {
+    border: 2px dashed @accent; border-radius: 16px; background: @accentTint;
+}
 QLabel#transientMessage {
     color: @onAccent; background: @toast; border-radius: 16px; padding: 8px 18px; font-size: 14px;
 }

@@ -99,6 +99,11 @@ const MessageCase kMessages[] = {
      "Added to favorites Sony α7 IV", "已收藏 Sony α7 IV", "已收藏 Sony α7 IV"},
     {"favoriteRemovedBanner", [](auto& l) { return l.favoriteRemovedBanner("Sony", "α7 IV"); },
      "Removed from favorites Sony α7 IV", "已取消收藏 Sony α7 IV", "已取消收藏 Sony α7 IV"},
+    {"itemsSkipped", [](auto& l) { return l.itemsSkipped(1) + "|" + l.itemsSkipped(3); },
+     "Skipped 1 item that is not a RAW or DNG photo|Skipped 3 items that are not RAW or DNG "
+     "photos",
+     "已跳过 1 个非 RAW/DNG 照片的项目|已跳过 3 个非 RAW/DNG 照片的项目",
+     "已略過 1 個非 RAW/DNG 照片的項目|已略過 3 個非 RAW/DNG 照片的項目"},
     {"loadingProgress", [](auto& l) { return l.loadingProgress(3, 10); }, "Loading… 3/10",
      "读取中… 3/10", "讀取中… 3/10"},
     {"fileTableTexts",
