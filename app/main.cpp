@@ -69,6 +69,16 @@ VeltoStudioApp::VeltoStudioApp(Platform& platform, QMainWindow& window,
     QTimer::singleShot(0, this, &VeltoStudioApp::initLocale);
 }
 
+void VeltoStudioApp::openPaths(const QStringList& paths)
+{
+    if (!paths.isEmpty()) {
+        m_state->selectNavigationItem(0);
+        m_state->addPaths(paths);
+    }
+    m_window.raise();
+    m_window.activateWindow();
+}
+
 VeltoStudioApp::~VeltoStudioApp()
 {
     // The screen shows the state and works through it: it goes first.
@@ -117,7 +127,8 @@ void VeltoStudioApp::rebuild()
     emit rebuilt();
 }
 
-VeltoStudioApp* runApp(Platform& platform, QMainWindow& window, SystemLanguages systemLanguages)
+VeltoStudioApp* runApp(Platform& platform, QMainWindow& window, SystemLanguages systemLanguages,
+                       QStringList paths)
 {
     if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
         AppTheme::applyLight(*application);
@@ -137,7 +148,12 @@ VeltoStudioApp* runApp(Platform& platform, QMainWindow& window, SystemLanguages 
         if (const auto frame = initialWindowFrame(geometry.windowInfo()))
             geometry.setFrame(*frame);
     });
-    return new VeltoStudioApp(platform, window, std::move(systemLanguages));
+    auto* app = new VeltoStudioApp(platform, window, std::move(systemLanguages));
+    if (!paths.isEmpty()) {
+        // After the start-up work queued by the root.
+        QTimer::singleShot(0, app, [app, paths] { app->openPaths(paths); });
+    }
+    return app;
 }
 
 } // namespace velto

@@ -59,6 +59,11 @@ public:
     // text at once.
     void setLocale(std::optional<AppLocale> locale);
 
+    // Photos and folders opened with the application (its command line, or a later start
+    // that handed them over): added as if dropped, on the file page, the window brought
+    // to the front.
+    void openPaths(const QStringList& paths);
+
 signals:
     void rebuilt();
 
@@ -82,7 +87,8 @@ private:
 
 // The application's entry: fixes the window's title, size limits and first frame, then
 // shows the root in `window`, which owns it.
+// `paths` are opened once start-up work is done.
 VeltoStudioApp* runApp(Platform& platform, QMainWindow& window,
-                       SystemLanguages systemLanguages = systemUiLanguages);
+                       SystemLanguages systemLanguages = systemUiLanguages, QStringList paths = {});
 
 } // namespace velto

@@ -6,8 +6,10 @@
 #include "platform/qt_desktop_services.h"
 #include "platform/qt_file_dialog.h"
 #include "platform/qt_preference_store.h"
+#include "platform/single_instance.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMainWindow>
 
 int main(int argc, char* argv[])
@@ -17,6 +19,18 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Velto Studio"));
     QApplication::setApplicationVersion(QStringLiteral(VELTO_VERSION));
     QApplication::setQuitOnLastWindowClosed(true);
+
+    // Photos and folders to open ("Open with" in a file manager); Qt has taken its own
+    // options out of the arguments.
+    QStringList paths;
+    for (const QString& argument : QApplication::arguments().mid(1))
+        paths << QDir::current().absoluteFilePath(argument);
+    // A window is open already: it takes the paths, and this start ends.
+    const QString instanceName = velto::SingleInstance::defaultName();
+    if (velto::SingleInstance::sendToRunning(instanceName, paths))
+        return 0;
+    velto::SingleInstance instance(instanceName);
+    instance.listen();
 
     QMainWindow window;
     window.setObjectName(QStringLiteral("mainWindow"));
@@ -30,7 +44,9 @@ int main(int argc, char* argv[])
     platform.registerWindowGeometry(
         [&] { return std::make_unique<velto::QtWindowGeometry>(&window); });
 
-    velto::runApp(platform, window);
+    velto::VeltoStudioApp* app = velto::runApp(platform, window, velto::systemUiLanguages, paths);
+    QObject::connect(&instance, &velto::SingleInstance::pathsReceived, app,
+                     &velto::VeltoStudioApp::openPaths);
     window.show();
     return QApplication::exec();
 }

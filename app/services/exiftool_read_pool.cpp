@@ -2,7 +2,10 @@
 
 #include "platform/next_emission.h"
 
+#include <QPointer>
 #include <QTimer>
+
+#include <stdexcept>
 
 namespace velto {
 
@@ -25,18 +28,20 @@ ExifToolReadPool::~ExifToolReadPool()
 QCoro::Task<ExifToolBatchResult> ExifToolReadPool::execute(QStringList arguments)
 {
     m_idleTimer->stop();
-    auto acquiring = acquire();
-    ExifToolClient* client = co_await std::move(acquiring);
+    // Busy from the first step: a process being started is in use too.
     ++m_busy;
     struct Release {
         ExifToolReadPool* pool;
-        ExifToolClient* client;
+        ExifToolClient* client = nullptr;
         ~Release()
         {
             --pool->m_busy;
             pool->release(client);
         }
-    } releaseOnExit{this, client};
+    } releaseOnExit{this};
+    auto acquiring = acquire();
+    ExifToolClient* client = co_await std::move(acquiring);
+    releaseOnExit.client = client;
     auto executing = client->executeArgs(std::move(arguments));
     co_return co_await std::move(executing);
 }
@@ -44,6 +49,8 @@ QCoro::Task<ExifToolBatchResult> ExifToolReadPool::execute(QStringList arguments
 QCoro::Task<ExifToolClient*> ExifToolReadPool::acquire()
 {
     while (true) {
+        if (m_closing)
+            throw std::runtime_error("ExifTool reads were closed");
         if (!m_idle.isEmpty())
             co_return m_idle.takeLast();
         if (m_clients.size() < m_size) {
@@ -66,13 +73,34 @@ QCoro::Task<ExifToolClient*> ExifToolReadPool::acquire()
 
 void ExifToolReadPool::release(ExifToolClient* client)
 {
-    if (client->isRunning())
+    if (client && client->isRunning())
         m_idle << client;
-    else
+    else if (client)
         retire(client); // it died: the next batch starts a new one
+    if (m_busy == 0 && m_closing) {
+        closeWhenIdle();
+        return;
+    }
     if (m_busy == 0)
         m_idleTimer->start();
     emit released();
+}
+
+void ExifToolReadPool::closeWhenIdle()
+{
+    m_closing = true;
+    emit released(); // waiters give up
+    if (m_busy > 0)
+        return;
+    // Each process asked to leave, then the pool goes.
+    auto leaving = [](ExifToolReadPool* pool) -> QCoro::Task<> {
+        QPointer<ExifToolReadPool> self(pool);
+        auto shuttingDown = pool->shutDown();
+        co_await std::move(shuttingDown);
+        if (self)
+            self->deleteLater();
+    };
+    leaving(this);
 }
 
 QCoro::Task<> ExifToolReadPool::retire(ExifToolClient* client)

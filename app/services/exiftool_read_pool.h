@@ -44,6 +44,12 @@ public:
     // their batch is done and nothing more comes.
     QCoro::Task<> shutDown();
 
+    // For an owner that goes away while batches are under way: the pool stays until they
+    // are done (their processes finish them), then lets its processes leave and deletes
+    // itself. Batches that were waiting for a process fail at once.
+    void closeWhenIdle();
+    bool isBusy() const { return m_busy > 0; }
+
     // The processes alive now, for tests and diagnostics.
     int processCount() const { return int(m_clients.size()); }
 
@@ -53,6 +59,7 @@ signals:
 
 private:
     QCoro::Task<ExifToolClient*> acquire();
+    // Takes back `client` (none when the batch never got one).
     void release(ExifToolClient* client);
     QCoro::Task<> retire(ExifToolClient* client);
 
@@ -61,6 +68,7 @@ private:
     QList<ExifToolClient*> m_clients; // all alive, idle, busy or leaving
     QList<ExifToolClient*> m_idle;
     int m_busy = 0;
+    bool m_closing = false;
     QTimer* m_idleTimer;
 };
 

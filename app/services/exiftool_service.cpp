@@ -88,7 +88,12 @@ ExifToolService::ExifToolService(ExifToolLocator& locator, int readers,
       m_readPool(std::make_unique<ExifToolReadPool>(locator, readers, idleTimeout))
 {}
 
-ExifToolService::~ExifToolService() = default;
+ExifToolService::~ExifToolService()
+{
+    // Reads under way still resume inside the pool: it stays until they are done.
+    if (m_readPool->isBusy())
+        m_readPool.release()->closeWhenIdle();
+}
 
 QCoro::Task<bool> ExifToolService::isExifToolAvailable()
 {

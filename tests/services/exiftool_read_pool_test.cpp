@@ -109,5 +109,15 @@ TEST_F(ExifToolReadPoolTest, NoProcessOutlivesTheIdleTimeOrTheService)
     EXPECT_TRUE(testing::allGone(started()));
 }
 
+TEST_F(ExifToolReadPoolTest, AServiceEndingDuringAReadLetsItFinishThenItsProcessLeaves)
+{
+    auto service = std::make_unique<ExifToolService>(m_locator, 4, std::chrono::hours(1));
+    auto read = service->readExif(path("IMG_1.dng"));
+    service.reset();
+    EXPECT_FALSE(waitForTask(std::move(read)).error);
+    ASSERT_EQ(started().size(), 1);
+    EXPECT_TRUE(testing::allGone(started()));
+}
+
 } // namespace
 } // namespace velto

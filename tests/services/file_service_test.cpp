@@ -123,7 +123,8 @@ TEST_F(FileServiceTest, EachWorkerFinishesAFileBeforeItTakesTheNext)
                                    FileProgress::convertingFinished(),
                                    FileProgress::writingStarted(), FileProgress::done()}));
 
-    // Two workers over eight files: never more than two temporary files at once.
+    // Two workers over eight files: never more than two temporary files at once (ExifTool's
+    // own working copy of a file it tags in place belongs to that file's write).
     QList<FileModel> files;
     for (int i = 0; i < 8; ++i)
         files << (i % 2 ? raw(QString("two/IMG_%1.CR3").arg(i))
@@ -131,7 +132,7 @@ TEST_F(FileServiceTest, EachWorkerFinishesAFileBeforeItTakesTheNext)
     int most = 0;
     FileService::PipelineCallbacks callbacks;
     callbacks.onFileProgress = [&](const FileModel&, const FileProgress&) {
-        most = std::max(most, int(QDir(path("two")).entryList({"*_temp*"}, QDir::Files).size()));
+        most = std::max(most, int(QDir(path("two")).entryList({"*_temp.dng", "*_temp-*.dng"}, QDir::Files).size()));
     };
     const QList<ProcessResult> results = waitForTask(
         m_service.processFilesPipeline(files, {2, 2, "Sony", "α1"}, std::move(callbacks)));
