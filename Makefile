@@ -11,9 +11,10 @@ PACKAGES := \
 	qcoro-qt6-dev \
 	fonts-noto-cjk \
 	libimage-exiftool-perl \
-	libgtest-dev libgmock-dev
+	libgtest-dev libgmock-dev \
+	desktop-file-utils appstream
 
-.PHONY: run test bench bench-window build configure deps clean format
+.PHONY: run test bench bench-window install package build configure deps clean format
 
 run: build
 	$(BUILD_DIR)/host/velto-studio
@@ -28,6 +29,16 @@ bench: build
 # The window's responsiveness with a card of 1,000 photos (a few minutes).
 bench-window: build
 	$(BUILD_DIR)/bench/responsiveness_bench $(BENCH_ARGS)
+
+# Installs the programs, the desktop entry, the icons and the AppStream metadata under
+# PREFIX (default /usr/local); DESTDIR stages them elsewhere, as packagers do.
+PREFIX ?= /usr/local
+install: build
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# A Debian package in $(BUILD_DIR): velto-studio_<version>_<arch>.deb.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 build: configure
 	cmake --build $(BUILD_DIR)
