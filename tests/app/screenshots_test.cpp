@@ -10,7 +10,8 @@
 // and scrolled to its end in a short window ("settings-short"); the support, feedback and
 // about pages at the smallest window width and a wide one ("support-1280", "-1920", ...),
 // with the QR code dialogs ("support-qr", "about-qr") and the copy message
-// ("feedback-copied").
+// ("feedback-copied"); a drag of photos over the file page and the message after a drop
+// that skipped other files ("drop-over", "drop-skipped").
 
 #include "components/top_banner.h"
 #include "main.h"
@@ -28,9 +29,12 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -284,6 +288,37 @@ TEST(Screenshots, InformationPagesInEveryLanguage)
         show(3);
         window.findChild<QAbstractButton*>("emailCopy")->click();
         save(QStringLiteral("feedback-copied"));
+    }
+}
+
+TEST(Screenshots, DroppingPhotosInEveryLanguage)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("card/DCIM")));
+    ASSERT_TRUE(testing::writeTestDng(dir.filePath("card/DCIM/IMG_0001.dng")));
+    ASSERT_TRUE(testing::writeTestDng(dir.filePath("card/DCIM/IMG_0002.dng")));
+    for (const char* other : {"card/DCIM/IMG_0001.xmp", "card/notes.txt"}) {
+        QFile file(dir.filePath(other));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    for (const char* name : {"en", "zh", "zh_Hant"}) {
+        SCOPED_TRACE(name);
+        testing::FakePlatform fake;
+        QMainWindow window;
+        MainScreen* screen = showApp(fake, window, name);
+        ASSERT_TRUE(screen);
+        QWidget* target = window.findChild<QWidget*>("cameraProfileMatchingPage");
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(dir.filePath("card"))});
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        saveShot(window, name, QStringLiteral("drop-over"));
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &dropped);
+        QTest::qWait(100);
+        saveShot(window, name, QStringLiteral("drop-skipped"));
     }
 }
 
