@@ -2,6 +2,7 @@
 
 #include "components/dimmed_overlay.h"
 #include "components/svg_icon.h"
+#include "l10n/app_localizations.h"
 #include "styles/app_colors.h"
 
 #include <QEvent>
@@ -53,6 +54,7 @@ void DialogCard::addCloseButton(const QString& name)
         QIcon(svgIcon(QStringLiteral(":/assets/icons/ui/close.svg"), 16, colors::kSecondaryText)));
     close->setFixedSize(32, 32);
     close->setCursor(Qt::PointingHandCursor);
+    close->setAccessibleName(AppLocalizations::of(this).bannerClose());
     connect(close, &QToolButton::clicked, this, &DialogCard::close);
     m_header->addWidget(close, 0, Qt::AlignTop);
 }

@@ -79,6 +79,7 @@ PromoAppRow::PromoAppRow(const PromoApp& app, Text text, std::function<void()> o
     layout->addLayout(texts, 1);
     if (isClickable()) {
         auto* action = new QToolButton(this);
+        m_action = action;
         action->setObjectName(QStringLiteral("promoAppAction"));
         action->setProperty("controlStyle", QStringLiteral("glyph"));
         const QString glyph =
@@ -128,6 +129,9 @@ void PromoAppRow::retranslate()
         m_compactName->setText(name);
     else
         m_name->setText(name);
+    setAccessibleName(name);
+    if (m_action)
+        m_action->setAccessibleName(name);
     m_description->setText(m_app.descriptionBuilder ? m_app.descriptionBuilder(l10n) : QString());
 }
 

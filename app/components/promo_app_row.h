@@ -7,6 +7,7 @@
 #include <functional>
 
 class QLabel;
+class QToolButton;
 
 namespace velto {
 
@@ -50,6 +51,7 @@ private:
     ElidingLabel* m_compactName = nullptr;
     QLabel* m_name = nullptr;
     QLabel* m_description;
+    QToolButton* m_action = nullptr;
 };
 
 } // namespace velto

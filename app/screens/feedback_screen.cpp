@@ -15,6 +15,7 @@
 
 #include <QBoxLayout>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -84,6 +85,8 @@ public:
         setProperty("surface", QStringLiteral("section"));
         setProperty("clickable", true);
         setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
+        setAccessibleDescription(link.url);
         auto* icon = new QLabel(this);
         icon->setFixedSize(kBrandBox, kBrandBox);
         icon->setPixmap(brandIcon(link.platform));
@@ -105,6 +108,7 @@ public:
         layout->addLayout(texts, 1);
         const auto retranslate = [this] {
             m_label->setText(platformLabel(AppLocalizations::of(this), m_link.platform));
+            setAccessibleName(m_label->text());
         };
         retranslate();
         connect(&LocalizationScope::of(this), &LocalizationScope::changed, this, retranslate);
@@ -115,6 +119,14 @@ protected:
     {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
             m_openLink(m_link.url);
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+            event->key() == Qt::Key_Space)
+            m_openLink(m_link.url);
+        else
+            QFrame::keyPressEvent(event);
     }
 
 private:
@@ -132,6 +144,7 @@ QToolButton* iconButton(const char* icon, const QString& toolTip, const char* na
         QIcon(svgIcon(QStringLiteral(":/assets/icons/ui/%1.svg").arg(QLatin1String(icon)), 16,
                       colors::kSecondaryText)));
     button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip);
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }

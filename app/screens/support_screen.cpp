@@ -12,6 +12,7 @@
 
 #include <QBoxLayout>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -81,6 +82,7 @@ QWidget* SupportScreen::buildSponsorshipCard()
     auto* tile = new QFrame(frame);
     tile->setObjectName(QStringLiteral("qrTile"));
     tile->setCursor(Qt::PointingHandCursor);
+    tile->setFocusPolicy(Qt::StrongFocus);
     tile->installEventFilter(this);
     m_qrTile = tile;
     m_qrImage = new AssetImage(QStringLiteral(":/assets/qr/donate.png"), QSize(kQrSize, kQrSize), 8,
@@ -129,6 +131,13 @@ void SupportScreen::openSponsorshipQr()
 
 bool SupportScreen::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_qrTile && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            openSponsorshipQr();
+            return true;
+        }
+    }
     if (watched == m_qrTile && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton &&
@@ -143,6 +152,7 @@ void SupportScreen::retranslate()
 {
     const AppLocalizations& l10n = AppLocalizations::of(this);
     m_sponsorshipHeading->setText(l10n.supportAndSponsorship());
+    m_qrTile->setAccessibleName(l10n.supportAndSponsorship());
     m_sponsorshipCaption->setText(l10n.sponsorshipCaption());
     m_qrImage->setFailureText(l10n.imageLoadFailed());
     m_appsHeading->setText(l10n.myOtherApps());

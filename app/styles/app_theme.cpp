@@ -146,6 +146,7 @@ QFrame[surface="promoRow"] { border-radius: 10px; }
 QFrame[surface="promoRow"]:hover { background: @hover; }
 QFrame[surface="section"][clickable="true"]:hover { background: @hover; }
 QFrame#qrTile { background: @pageBackground; border: 1px solid @border; border-radius: 12px; }
+QFrame[surface="section"][clickable="true"]:focus, QFrame#qrTile:focus { border: 1px solid @accent; }
 QToolButton[controlStyle="glyph"] { border: none; border-radius: 8px; padding: 4px; background: transparent; }
 QToolButton[controlStyle="glyph"]:hover { background: @hover; }
 QFrame#dropHighlight {

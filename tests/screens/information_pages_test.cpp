@@ -228,6 +228,31 @@ TEST_F(InformationPagesTest, ProfilesAndTheMailAddressOpenAndCopy)
     EXPECT_TRUE(banner().isEmpty());
 }
 
+TEST_F(InformationPagesTest, ControlsHaveNamesAndCardsOpenFromTheKeyboard)
+{
+    show(kFeedback);
+    EXPECT_EQ(button("emailCopy")->accessibleName(), "复制");
+    EXPECT_EQ(button("emailSend")->accessibleName(), "发送邮件");
+    QWidget* github = find("socialLink_github");
+    EXPECT_EQ(github->accessibleName(), "GitHub");
+    QTest::keyClick(github, Qt::Key_Return);
+    EXPECT_EQ(m_fake.urlOpener->opened,
+              QList<QUrl>{QUrl("https://github.example.com/velto-studio")});
+
+    show(kSupport);
+    QWidget* tile = find("qrTile");
+    EXPECT_EQ(tile->accessibleName(), "Support & Sponsorship");
+    QTest::keyClick(tile, Qt::Key_Space);
+    ASSERT_TRUE(find("qrDialog"));
+    EXPECT_EQ(button("qrDialogClose")->accessibleName(), "Close");
+    click("qrDialogClose");
+
+    show(kAbout);
+    const QList<PromoAppRow*> rows = appRows("aboutScreen");
+    EXPECT_EQ(rows.at(1)->findChild<QAbstractButton*>("promoAppAction")->accessibleName(),
+              "Frame Kit");
+}
+
 TEST_F(InformationPagesTest, FeedbackTextsStayChineseWhereTheyAreFixed)
 {
     show(kFeedback);
