@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <exception>
 
@@ -226,15 +227,28 @@ QCoro::Task<> ProcessingRun::writeOne(Job& job, std::unique_ptr<ExifToolClient>&
     m_callbacks.onFileProgress(file, FileProgress::writingStarted());
     const ExifToolService::TagList extraTags{
         {QStringLiteral("Camera Model Name"), planned.identity.model}};
-    // A DNG is written from its source straight into the temporary file, which its
-    // reservation must then leave free; a converted file is tagged where it is.
+    // A converted file is tagged where it is. A DNG is written, tagged, from its source
+    // into a folder of this file's own (ExifTool creates the file and refuses one that
+    // exists, and the temporary name stays reserved meanwhile, so another run never
+    // takes it), then replaces its reservation.
     const std::optional<QString> source =
         file.isDng() ? std::optional<QString>(file.path()) : std::nullopt;
+    std::optional<QTemporaryDir> ownFolder;
+    QString written = *job.tempPath;
+    if (source) {
+        ownFolder.emplace(QFileInfo(*job.tempPath).absolutePath() +
+                          QStringLiteral("/.velto-writing-XXXXXX"));
+        if (!ownFolder->isValid()) {
+            fail(job, 85, QStringLiteral("EXIF写入失败"), ownFolder->errorString());
+            co_return;
+        }
+        written = ownFolder->filePath(QFileInfo(*job.tempPath).fileName());
+    }
     for (int attempt = 1;; ++attempt) {
         if (source)
-            QFile::remove(*job.tempPath);
-        auto writing = ExifToolService::writeDngExif(*client, *job.tempPath, planned.identity,
-                                                     extraTags, source);
+            QFile::remove(written); // what a died attempt left
+        auto writing =
+            ExifToolService::writeDngExif(*client, written, planned.identity, extraTags, source);
         StepOutcome outcome = co_await std::move(writing);
         if (cancelled()) {
             removeLeftovers(job); // skipped with the others at the end
@@ -242,6 +256,8 @@ QCoro::Task<> ProcessingRun::writeOne(Job& job, std::unique_ptr<ExifToolClient>&
         }
         if (outcome.succeeded()) {
             try {
+                if (source)
+                    moveReplacing(written, *job.tempPath);
                 moveReplacing(*job.tempPath, planned.finalOutputPath);
                 finish(job,
                        ProcessResult{.success = true,
