@@ -39,6 +39,16 @@ ScrollingPage::ScrollingPage(int maxWidth, Qt::ScrollBarPolicy verticalScrollBar
     setWidget(body);
 }
 
+ScrollingPage* ScrollingPage::fill(QWidget* page, int maxWidth,
+                                   Qt::ScrollBarPolicy verticalScrollBar)
+{
+    auto* scrolling = new ScrollingPage(maxWidth, verticalScrollBar, page);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scrolling);
+    return scrolling;
+}
+
 void ScrollingPage::showEvent(QShowEvent* event)
 {
     verticalScrollBar()->setValue(0);

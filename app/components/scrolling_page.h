@@ -18,6 +18,8 @@ class ScrollingPage : public QScrollArea {
 
 public:
     ScrollingPage(int maxWidth, Qt::ScrollBarPolicy verticalScrollBar, QWidget* parent);
+    // A scrolling page that fills `page`, which has no layout yet.
+    static ScrollingPage* fill(QWidget* page, int maxWidth, Qt::ScrollBarPolicy verticalScrollBar);
 
     QVBoxLayout* column() const { return m_column; }
     // The column's own widget: its width is the width its content has.

@@ -1,6 +1,7 @@
 #include "screens/about_screen.h"
 
 #include "components/promo_app_row.h"
+#include "components/role_label.h"
 #include "components/scrolling_page.h"
 #include "data/promo_data.h"
 #include "l10n/localization_scope.h"
@@ -16,14 +17,6 @@ namespace velto {
 namespace {
 
 constexpr int kMaxWidth = 860;
-
-QLabel* label(const char* role, QWidget* parent, bool wrap = true)
-{
-    auto* text = new QLabel(parent);
-    text->setProperty("textRole", QString::fromLatin1(role));
-    text->setWordWrap(wrap);
-    return text;
-}
 
 } // namespace
 
@@ -45,18 +38,18 @@ AboutScreen::AboutScreen(const Platform& platform, std::function<void(const QStr
     : QWidget(parent), m_platform(platform)
 {
     setObjectName(QStringLiteral("aboutScreen"));
-    auto* page = new ScrollingPage(kMaxWidth, Qt::ScrollBarAlwaysOn, this);
+    auto* page = ScrollingPage::fill(this, kMaxWidth, Qt::ScrollBarAlwaysOn);
     page->setObjectName(QStringLiteral("aboutScroll"));
     QWidget* column = page->columnWidget();
 
     QFrame* header = sectionCard(column);
-    m_title = label("cardTitle", header, false);
+    m_title = roleLabel(header, "cardTitle");
     m_title->setObjectName(QStringLiteral("aboutTitle"));
-    m_versionLine = label("note", header, false);
+    m_versionLine = roleLabel(header, "note");
     m_versionLine->setObjectName(QStringLiteral("aboutVersion"));
-    m_description = label("bodyText", header);
+    m_description = roleLabel(header, "bodyText", true);
     m_description->setObjectName(QStringLiteral("aboutDescription"));
-    m_dependency = label("note", header);
+    m_dependency = roleLabel(header, "note", true);
     m_dependency->setObjectName(QStringLiteral("aboutDependency"));
     auto* titleRow = new QHBoxLayout;
     titleRow->addWidget(m_title, 1);
@@ -69,7 +62,7 @@ AboutScreen::AboutScreen(const Platform& platform, std::function<void(const QStr
     headerLayout->addWidget(m_dependency);
 
     QFrame* apps = sectionCard(column);
-    m_appsHeading = label("cardTitle", apps, false);
+    m_appsHeading = roleLabel(apps, "cardTitle");
     m_appsHeading->setObjectName(QStringLiteral("aboutAppsHeading"));
     auto* appsLayout = new QVBoxLayout(apps);
     appsLayout->setContentsMargins(24, 20, 24, 20);
@@ -85,9 +78,6 @@ AboutScreen::AboutScreen(const Platform& platform, std::function<void(const QStr
     page->column()->addWidget(header);
     page->column()->addWidget(apps);
     page->column()->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(page);
 
     retranslate();
     connect(&LocalizationScope::of(this), &LocalizationScope::changed, this,

@@ -4,6 +4,7 @@
 #include "components/card_grid.h"
 #include "components/eliding_label.h"
 #include "components/responsive_row.h"
+#include "components/role_label.h"
 #include "components/scrolling_page.h"
 #include "components/svg_icon.h"
 #include "components/transient_message.h"
@@ -29,13 +30,6 @@ constexpr qreal kCellAspectRatio = 5;
 constexpr int kQrPartMaxWidth = 240;
 constexpr int kQrBox = 160;
 constexpr int kBrandBox = 20;
-
-QLabel* label(const QString& text, const char* role, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setProperty("textRole", QString::fromLatin1(role));
-    return label;
-}
 
 // `mark` centred in the 20 × 20 box every brand icon takes.
 QPixmap inBrandBox(const QPixmap& mark)
@@ -90,7 +84,7 @@ public:
         auto* icon = new QLabel(this);
         icon->setFixedSize(kBrandBox, kBrandBox);
         icon->setPixmap(brandIcon(link.platform));
-        m_label = label(QString(), "groupHeading", this);
+        m_label = roleLabel(this, "groupHeading", false, QString());
         m_label->setObjectName(QStringLiteral("socialLinkLabel"));
         auto* address = new ElidingLabel(this);
         address->setObjectName(QStringLiteral("socialLinkAddress"));
@@ -165,18 +159,18 @@ FeedbackScreen::FeedbackScreen(Platform& platform, std::function<void(const QStr
     : QWidget(parent), m_platform(platform), m_openLink(std::move(openLink))
 {
     setObjectName(QStringLiteral("feedbackScreen"));
-    auto* page = new ScrollingPage(0, Qt::ScrollBarAsNeeded, this);
+    auto* page = ScrollingPage::fill(this, 0, Qt::ScrollBarAsNeeded);
     page->setObjectName(QStringLiteral("feedbackScroll"));
     m_column = page->columnWidget();
     m_column->setObjectName(QStringLiteral("feedbackColumn"));
     QVBoxLayout* column = page->column();
 
-    auto* heading = label(QStringLiteral("交流反馈"), "cardHeading", m_column);
+    auto* heading = roleLabel(m_column, "cardHeading", false, QStringLiteral("交流反馈"));
     heading->setObjectName(QStringLiteral("feedbackTitle"));
     column->addWidget(heading);
     column->addWidget(buildQrSection());
 
-    m_socialHeading = label(QString(), "groupHeading", m_column);
+    m_socialHeading = roleLabel(m_column, "groupHeading");
     m_socialHeading->setObjectName(QStringLiteral("socialHeading"));
     m_socialGrid = new CardGrid(socialGridColumns, kGridGap, kCellAspectRatio, m_column);
     m_socialGrid->setObjectName(QStringLiteral("socialGrid"));
@@ -190,15 +184,11 @@ FeedbackScreen::FeedbackScreen(Platform& platform, std::function<void(const QStr
 
     auto* email = new QVBoxLayout;
     email->setSpacing(10);
-    email->addWidget(label(QStringLiteral("邮箱"), "groupHeading", m_column));
+    email->addWidget(roleLabel(m_column, "groupHeading", false, QStringLiteral("邮箱")));
     email->addWidget(buildEmailCard());
     column->addLayout(email);
     column->addStretch();
     m_column->installEventFilter(this);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(page);
 
     retranslate();
     connect(&LocalizationScope::of(this), &LocalizationScope::changed, this,
@@ -221,7 +211,7 @@ QWidget* FeedbackScreen::buildQrSection()
         auto* image = new AssetImage(asset, QSize(kQrBox, kQrBox), 8,
                                      AssetImage::WhileChecking::failureText, part);
         image->setObjectName(QStringLiteral("qrCardImage"));
-        auto* caption = label(text, "small", part);
+        auto* caption = roleLabel(part, "small", false, text);
         caption->setAlignment(Qt::AlignCenter);
         auto* layout = new QVBoxLayout(part);
         layout->setContentsMargins(16, 16, 16, 12);

@@ -2,6 +2,7 @@
 
 #include "components/dashed_border.h"
 #include "components/promo_app_row.h"
+#include "components/role_label.h"
 #include "components/svg_icon.h"
 #include "data/promo_data.h"
 #include "l10n/localization_scope.h"
@@ -18,15 +19,6 @@
 
 namespace velto {
 namespace {
-
-// A label styled by the theme's text role.
-QLabel* textLabel(QWidget* parent, const char* role, bool wrap = true)
-{
-    auto* label = new QLabel(parent);
-    label->setProperty("textRole", QString::fromLatin1(role));
-    label->setWordWrap(wrap);
-    return label;
-}
 
 // A tappable icon with its name under it, without hover or press colouring.
 class AppIconButton : public QWidget {
@@ -67,10 +59,10 @@ FileSelectionPage::FileSelectionPage(MainScreenState& state, QWidget* parent)
     : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("fileSelectionPage"));
-    m_title = textLabel(this, "heroTitle");
+    m_title = roleLabel(this, "heroTitle", true);
     m_title->setObjectName(QStringLiteral("fileSelectionTitle"));
     m_title->setAlignment(Qt::AlignCenter);
-    m_subtitle = textLabel(this, "subtitle");
+    m_subtitle = roleLabel(this, "subtitle", true);
     m_subtitle->setAlignment(Qt::AlignCenter);
 
     auto* box = new DashedBorder({colors::kMuted, 2, 8, 6, 16}, this);
@@ -87,10 +79,10 @@ FileSelectionPage::FileSelectionPage(MainScreenState& state, QWidget* parent)
 
     auto* panel = new QFrame(box);
     panel->setObjectName(QStringLiteral("infoPanel"));
-    m_formatsHeading = textLabel(panel, "sectionHeading");
-    m_formatsText = textLabel(panel, "body");
-    m_featuresHeading = textLabel(panel, "sectionHeading");
-    m_featuresText = textLabel(panel, "body");
+    m_formatsHeading = roleLabel(panel, "sectionHeading", true);
+    m_formatsText = roleLabel(panel, "body", true);
+    m_featuresHeading = roleLabel(panel, "sectionHeading", true);
+    m_featuresText = roleLabel(panel, "body", true);
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(16, 14, 16, 14);
     panelLayout->setSpacing(6);
@@ -106,7 +98,7 @@ FileSelectionPage::FileSelectionPage(MainScreenState& state, QWidget* parent)
     boxLayout->addWidget(m_pick);
     boxLayout->addWidget(panel);
 
-    m_appsHeading = textLabel(this, "sectionHeading", false);
+    m_appsHeading = roleLabel(this, "sectionHeading");
     m_appsHeading->setAlignment(Qt::AlignCenter);
     auto* apps = new QHBoxLayout;
     apps->setSpacing(16);

@@ -2,6 +2,7 @@
 
 #include "components/button_spinner.h"
 #include "components/language_field.h"
+#include "components/role_label.h"
 #include "components/scrolling_page.h"
 #include "components/svg_icon.h"
 #include "components/top_banner.h"
@@ -85,13 +86,6 @@ QIcon uiIcon(const char* name, const QColor& color)
         svgIcon(QStringLiteral(":/assets/icons/ui/%1.svg").arg(QLatin1String(name)), 16, color));
 }
 
-QLabel* label(QWidget* parent, const char* role)
-{
-    auto* text = new QLabel(parent);
-    text->setProperty("textRole", QString::fromLatin1(role));
-    return text;
-}
-
 } // namespace
 
 SettingsScreen::SettingsScreen(MainScreenState& state, AppSettings& settings,
@@ -102,10 +96,10 @@ SettingsScreen::SettingsScreen(MainScreenState& state, AppSettings& settings,
       m_outputMode(settings::kOutputModeSource), m_languageSetting(settings::kLocaleSystem)
 {
     setObjectName(QStringLiteral("settingsScreen"));
-    auto* scroll = new ScrollingPage(0, Qt::ScrollBarAsNeeded, this);
+    auto* scroll = ScrollingPage::fill(this, 0, Qt::ScrollBarAsNeeded);
     scroll->setObjectName(QStringLiteral("settingsScroll"));
 
-    m_title = label(scroll->columnWidget(), "pageTitle");
+    m_title = roleLabel(scroll->columnWidget(), "pageTitle");
     m_title->setObjectName(QStringLiteral("settingsTitle"));
     QVBoxLayout* column = scroll->column();
     column->addWidget(m_title);
@@ -114,9 +108,6 @@ SettingsScreen::SettingsScreen(MainScreenState& state, AppSettings& settings,
     column->addWidget(buildOutputSection());
     column->addWidget(buildLanguageSection());
     column->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
 
     connect(&m_state, &MainScreenState::converterChanged, this, &SettingsScreen::renderConverter);
     connect(&m_state, &MainScreenState::errorMessageChanged, this,
@@ -132,7 +123,7 @@ QWidget* SettingsScreen::buildConverterSection()
 {
     QFrame* card = sectionCard(this);
     card->setObjectName(QStringLiteral("converterSection"));
-    auto* heading = label(card, "sectionHeading");
+    auto* heading = roleLabel(card, "sectionHeading");
     heading->setText(QStringLiteral("Adobe DNG Converter"));
     m_statusDot = new QLabel(card);
     m_statusText = new QLabel(card);
@@ -143,9 +134,9 @@ QWidget* SettingsScreen::buildConverterSection()
     header->addWidget(m_statusDot);
     header->addWidget(m_statusText);
 
-    m_version = label(card, "body");
+    m_version = roleLabel(card, "body");
     m_version->setObjectName(QStringLiteral("converterVersion"));
-    m_path = label(card, "body");
+    m_path = roleLabel(card, "body");
     m_path->setObjectName(QStringLiteral("converterPath"));
     m_path->setWordWrap(true);
     m_path->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -181,7 +172,7 @@ QWidget* SettingsScreen::buildConverterSection()
     buttons->addWidget(m_download);
     buttons->addStretch();
 
-    m_converterNote = label(card, "small");
+    m_converterNote = roleLabel(card, "small");
     m_converterNote->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(card);
@@ -205,7 +196,7 @@ QWidget* SettingsScreen::buildOutputSection()
 {
     QFrame* card = sectionCard(this);
     card->setObjectName(QStringLiteral("outputSection"));
-    m_outputTitle = label(card, "sectionHeading");
+    m_outputTitle = roleLabel(card, "sectionHeading");
     // The whole row is the choice, not only its circle.
     m_sourceChoice = new QRadioButton(card);
     m_sourceChoice->setObjectName(QStringLiteral("outputSourceChoice"));
@@ -215,7 +206,7 @@ QWidget* SettingsScreen::buildOutputSection()
         choice->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         choice->setCursor(Qt::PointingHandCursor);
     }
-    m_outputStatus = label(card, "body");
+    m_outputStatus = roleLabel(card, "body");
     m_outputStatus->setObjectName(QStringLiteral("outputStatus"));
     m_outputStatus->setWordWrap(true);
     m_outputStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -258,7 +249,7 @@ QWidget* SettingsScreen::buildLanguageSection()
 {
     QFrame* card = sectionCard(this);
     card->setObjectName(QStringLiteral("languageSection"));
-    m_languageTitle = label(card, "sectionHeading");
+    m_languageTitle = roleLabel(card, "sectionHeading");
     m_language = new LanguageField(card);
     auto* layout = new QVBoxLayout(card);
     layout->setContentsMargins(20, 18, 20, 18);

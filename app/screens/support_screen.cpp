@@ -45,7 +45,7 @@ SupportScreen::SupportScreen(std::function<void(const QString&)> openLink, QWidg
     : QWidget(parent), m_openLink(std::move(openLink))
 {
     setObjectName(QStringLiteral("supportScreen"));
-    auto* page = new ScrollingPage(kMaxWidth, Qt::ScrollBarAlwaysOn, this);
+    auto* page = ScrollingPage::fill(this, kMaxWidth, Qt::ScrollBarAlwaysOn);
     page->setObjectName(QStringLiteral("supportScroll"));
     m_cards = new ResponsiveRow(kSideBySideFrom, 20, page->columnWidget());
     m_cards->setObjectName(QStringLiteral("supportCards"));
@@ -62,9 +62,6 @@ SupportScreen::SupportScreen(std::function<void(const QString&)> openLink, QWidg
     });
     page->column()->addWidget(m_cards);
     page->column()->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(page);
 
     retranslate();
     connect(&LocalizationScope::of(this), &LocalizationScope::changed, this,
