@@ -13,8 +13,8 @@
 //    and how many ExifTool processes it had at once (sampled every 20 ms), and whether any
 //    was left after it ended.
 
-#include "platform/qt_preference_store.h"
-#include "services/exiftool_locator.h"
+#include "exiftool/exiftool_locator.h"
+#include "settings/qt_preference_store.h"
 #include "support/dng_writer.h"
 
 #include <QCommandLineParser>

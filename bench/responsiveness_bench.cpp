@@ -8,14 +8,14 @@
 // ExifTool. A 0 ms timer measures the gaps between turns of the event loop: any work that
 // holds the loop for long shows as a long gap.
 
-#include "components/file_processing_area.h"
-#include "components/file_table_view.h"
-#include "main.h"
-#include "screens/main_screen.h"
-#include "screens/main_screen_state.h"
-#include "services/settings_keys.h"
+#include "app/main_screen.h"
+#include "app/velto_studio_app.h"
+#include "pages/files/file_processing_area.h"
+#include "pages/files/file_table_view.h"
+#include "settings/settings_keys.h"
 #include "support/dng_writer.h"
 #include "support/fake_platform.h"
+#include "workflow/main_screen_state.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

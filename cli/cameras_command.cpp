@@ -1,7 +1,7 @@
+#include "camera/camera_database.h"
 #include "cli_support.h"
 #include "command_parser.h"
 #include "commands.h"
-#include "models/camera_database.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 #include "cli_support.h"
 
-#include "models/camera_database.h"
-#include "services/favorites_service.h"
+#include "camera/camera_database.h"
+#include "camera/favorites_service.h"
 
 #include <algorithm>
 #include <cstdio>

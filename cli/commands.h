@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/core_services.h"
+#include "core_services.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #include "cli_support.h"
 #include "command_parser.h"
 #include "commands.h"
+#include "converter/process_runner.h"
 #include "platform/debug_log.h"
-#include "services/process_runner.h"
 
 #include <QCoroTask>
 

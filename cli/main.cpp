@@ -5,7 +5,7 @@
 #include "commands.h"
 #include "platform/app_info.h"
 #include "platform/debug_log.h"
-#include "platform/qt_preference_store.h"
+#include "settings/qt_preference_store.h"
 
 #include <QCoreApplication>
 

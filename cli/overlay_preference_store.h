@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/preference_store.h"
+#include "settings/preference_store.h"
 
 #include <QHash>
 

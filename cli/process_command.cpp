@@ -1,11 +1,11 @@
+#include "camera/favorites_service.h"
 #include "cli_support.h"
 #include "command_parser.h"
 #include "commands.h"
 #include "overlay_preference_store.h"
 #include "platform/debug_log.h"
 #include "progress_display.h"
-#include "services/favorites_service.h"
-#include "services/settings_keys.h"
+#include "settings/settings_keys.h"
 #include "signal_cancellation.h"
 
 #include <QCoroTask>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/file_model.h"
-#include "models/process_status.h"
+#include "photos/file_model.h"
+#include "run/process_status.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/run_cancellation.h"
+#include "run/run_cancellation.h"
 
 #include <QObject>
 

@@ -1,12 +1,11 @@
 // The Velto Studio executable: the Qt application, its one main window, and the platform
 // services the application logic reaches the operating system through.
 
-#include "main.h"
-
-#include "platform/qt_desktop_services.h"
-#include "platform/qt_file_dialog.h"
-#include "platform/qt_preference_store.h"
-#include "platform/single_instance.h"
+#include "app/qt_desktop_services.h"
+#include "app/qt_file_dialog.h"
+#include "app/single_instance.h"
+#include "app/velto_studio_app.h"
+#include "settings/qt_preference_store.h"
 
 #include <QApplication>
 #include <QDir>

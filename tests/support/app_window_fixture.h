@@ -1,13 +1,13 @@
 #pragma once
 
-#include "components/top_banner.h"
-#include "main.h"
-#include "screens/main_screen.h"
-#include "screens/main_screen_state.h"
-#include "services/settings_keys.h"
+#include "app/main_screen.h"
+#include "app/velto_studio_app.h"
+#include "settings/settings_keys.h"
 #include "support/exiftool_fixture.h"
 #include "support/fake_platform.h"
 #include "support/scoped_environment.h"
+#include "widgets/top_banner.h"
+#include "workflow/main_screen_state.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #include "support/exiftool_fixture.h"
 
-#include "services/settings_keys.h"
+#include "settings/settings_keys.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/exiftool_locator.h"
+#include "exiftool/exiftool_locator.h"
 #include "support/fake_platform.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "l10n/app_localizations.h"
-#include "screens/camera_selection_session.h"
-#include "screens/main_screen_view.h"
+#include "workflow/camera_selection_session.h"
+#include "workflow/main_screen_view.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "services/file_service.h"
-#include "services/settings_keys.h"
+#include "run/file_service.h"
+#include "settings/settings_keys.h"
 #include "support/dng_writer.h"
 #include "support/exiftool_fixture.h"
 #include "support/file_contents.h"

@@ -2,9 +2,9 @@
 
 // Readable gtest failure messages for Qt and application values.
 
+#include "camera/camera_identity.h"
 #include "l10n/app_locale.h"
-#include "models/camera_identity.h"
-#include "models/process_status.h"
+#include "run/process_status.h"
 
 #include <QRectF>
 #include <QString>

@@ -1,0 +1,339 @@
+#include "exiftool/exiftool_service.h"
+
+#include "converter/process_runner.h"
+#include "exiftool/exiftool_arguments.h"
+#include "platform/debug_log.h"
+#include "run/file_operations.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <stdexcept>
+
+namespace velto {
+namespace {
+
+// The text form of a summary value: texts as they are, numbers as written (50, 2.8).
+QString textOf(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Double:
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Array:
+        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Object:
+        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        break;
+    }
+    return {};
+}
+
+std::optional<QString> firstPresent(const QJsonObject& exif,
+                                    std::initializer_list<const char*> tags)
+{
+    for (const char* tag : tags) {
+        const QJsonValue value = exif.value(QLatin1String(tag));
+        if (!value.isNull() && !value.isUndefined())
+            return textOf(value);
+    }
+    return std::nullopt;
+}
+
+// ExifTool's closing counts for one file: "1 image files updated", "1 image files
+// unchanged", "1 image files created" (a tagged copy), "1 files weren't updated due to
+// errors". A missing file prints none.
+// Unchanged means the file already held exactly these tags, which is what was asked.
+void checkWriteReport(const ExifToolBatchResult& batch)
+{
+    static const QRegularExpression written(
+        QStringLiteral(R"(^\s*(\d+) image files? (updated|unchanged|created)\s*$)"));
+    static const QRegularExpression failed(QStringLiteral(R"(^\s*(\d+) files? weren't updated)"));
+    int writtenCount = 0;
+    bool reportedFailed = false;
+    for (const QString& line : batch.output) {
+        if (const auto match = failed.match(line); match.hasMatch() && match.captured(1) != u"0")
+            reportedFailed = true;
+        if (const auto match = written.match(line); match.hasMatch())
+            writtenCount += match.captured(1).toInt();
+    }
+    if (!reportedFailed && writtenCount >= 1)
+        return;
+    // ExifTool's own words first ("Error: Not a valid DNG - /a.dng"), else its counts.
+    QStringList reason = batch.errors.filter(QRegularExpression(QStringLiteral("^Error")));
+    if (reason.isEmpty())
+        reason = batch.errors;
+    if (reason.isEmpty())
+        reason = batch.output;
+    throw std::runtime_error(QStringLiteral("ExifTool did not update the file: %1")
+                                 .arg(reason.isEmpty() ? QStringLiteral("(no output)")
+                                                       : reason.join(QStringLiteral("; ")))
+                                 .toStdString());
+}
+
+} // namespace
+
+ExifToolService::ExifToolService(ExifToolLocator& locator, int readers,
+                                 std::chrono::milliseconds idleTimeout)
+    : m_locator(locator),
+      m_readPool(std::make_unique<ExifToolReadPool>(locator, readers, idleTimeout))
+{}
+
+ExifToolService::~ExifToolService()
+{
+    // Reads under way still resume inside the pool: it stays until they are done.
+    if (m_readPool->isBusy())
+        m_readPool.release()->closeWhenIdle();
+}
+
+QCoro::Task<bool> ExifToolService::isExifToolAvailable()
+{
+    try {
+        const QStringList arguments{QStringLiteral("-ver")};
+        const ProcessOutput output =
+            co_await runProcess(m_locator.resolveExifToolPath(), arguments);
+        co_return output.succeeded();
+    } catch (const std::exception& error) {
+        debugLog(QStringLiteral("ExifTool不可用: ") + errorText(error));
+        co_return false;
+    }
+}
+
+namespace {
+
+// Why a path cannot be read as a photograph before ExifTool is asked, or none. ExifTool
+// would read a folder's photos instead, and wait forever on a pipe.
+std::optional<QString> unreadable(const QFileInfo& file)
+{
+    if (!file.exists())
+        return QStringLiteral("no such file");
+    if (file.isDir())
+        return QStringLiteral("it is a folder");
+    if (!file.isFile())
+        return QStringLiteral("it is not a regular file");
+    if (!file.isReadable())
+        return QStringLiteral("it cannot be read (no permission)");
+    return std::nullopt;
+}
+
+// The first object of ExifTool's JSON output; throws when there is none.
+QJsonObject firstObject(const QByteArray& json)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        throw std::runtime_error(parseError.errorString().toStdString());
+    if (!document.isArray())
+        throw std::runtime_error("ExifTool's output is not a list");
+    const QJsonArray list = document.array();
+    if (list.isEmpty())
+        return QJsonObject();
+    if (!list.first().isObject())
+        throw std::runtime_error("ExifTool's output does not hold an object");
+    return list.first().toObject();
+}
+
+} // namespace
+
+namespace {
+
+// What ExifTool printed for one read, and whether it ended with a failure status (a stay-open
+// process has none: there an error line or an "Error" tag stands for it).
+struct ReadOutput {
+    QByteArray json;
+    QString errors;
+    bool failed = false;
+};
+
+ExifToolService::ExifRead interpretRead(const ReadOutput& output)
+{
+    using ExifRead = ExifToolService::ExifRead;
+    QJsonObject tags;
+    try {
+        tags = firstObject(output.json);
+    } catch (const std::exception&) {
+        if (!output.failed)
+            throw;
+    }
+    // ExifTool fails a file with an error, and says which.
+    if (const QJsonValue error = tags.value(QStringLiteral("Error")); error.isString()) {
+        ExifRead read{.error = error.toString()};
+        if (output.failed)
+            read.toolFailure = output.errors;
+        return read;
+    }
+    if (output.failed)
+        throw std::runtime_error(
+            (QStringLiteral("ExifTool执行失败: ") + output.errors).toStdString());
+    const QString mime = tags.value(QStringLiteral("MIMEType")).toString();
+    if (!mime.isEmpty() && !mime.startsWith(QStringLiteral("image/"))) {
+        return ExifRead{.error = QStringLiteral("it is not an image (ExifTool reads it as %1)")
+                                     .arg(tags.value(QStringLiteral("FileType")).toString())};
+    }
+    return ExifRead{.tags = tags};
+}
+
+// Whether `argument` can go through a stay-open process's argument stream.
+bool passesThroughStream(const QString& argument)
+{
+    try {
+        encodeExifToolArgument(argument);
+        return true;
+    } catch (const UnsafeExifToolArgument&) {
+        return false;
+    }
+}
+
+} // namespace
+
+QCoro::Task<ExifToolService::ExifRead> ExifToolService::readExif(QString filePath)
+{
+    // An absolute path can never be taken for an option, whatever the file is called.
+    const QFileInfo file(QFileInfo(filePath).absoluteFilePath());
+    if (const auto reason = unreadable(file))
+        co_return ExifRead{.error = reason};
+    try {
+        const QStringList arguments{QStringLiteral("-j"), file.absoluteFilePath()};
+        ReadOutput output;
+        if (passesThroughStream(file.absoluteFilePath())) {
+            auto executing = m_readPool->execute(arguments);
+            const ExifToolBatchResult batch = co_await std::move(executing);
+            if (!batch.completed)
+                throw std::runtime_error("ExifTool ended before finishing the read");
+            output.json = batch.output.join(u'\n').toUtf8();
+            output.errors = batch.errors.join(u'\n').trimmed();
+            output.failed =
+                output.json.contains("\"Error\":") ||
+                !batch.errors.filter(QRegularExpression(QStringLiteral("^Error"))).isEmpty();
+        } else {
+            // A name the argument stream cannot carry goes on a command line of its own.
+            const ProcessOutput run =
+                co_await runProcess(m_locator.resolveExifToolPath(), arguments);
+            output = {run.standardOutput, QString::fromUtf8(run.standardError.trimmed()),
+                      !run.succeeded()};
+        }
+        co_return interpretRead(output);
+    } catch (const std::exception& error) {
+        co_return ExifRead{.error = errorText(error)};
+    }
+}
+
+QCoro::Task<QJsonObject> ExifToolService::readExifData(QString filePath)
+{
+    auto reading = readExif(filePath);
+    const ExifRead read = co_await std::move(reading);
+    read.logFailure();
+    co_return read.error ? QJsonObject() : read.tags;
+}
+
+void ExifToolService::ExifRead::logFailure() const
+{
+    if (!error)
+        return;
+    debugLog(QStringLiteral("读取EXIF数据失败: ") +
+             (toolFailure ? QStringLiteral("ExifTool执行失败: ") + *toolFailure : *error));
+}
+
+std::optional<QString> ExifToolService::cameraMakeOf(const QJsonObject& exif)
+{
+    return firstPresent(exif, {"Make"});
+}
+
+std::optional<QString> ExifToolService::cameraModelOf(const QJsonObject& exif)
+{
+    return firstPresent(exif, {"Model"});
+}
+
+std::optional<QString> ExifToolService::lensOf(const QJsonObject& exif)
+{
+    return firstPresent(exif, {"LensModel", "Lens", "LensID", "LensSpec"});
+}
+
+std::optional<QString> ExifToolService::dateTimeOf(const QJsonObject& exif)
+{
+    return firstPresent(exif, {"DateTimeOriginal", "CreateDate", "DateTime"});
+}
+
+QString ExifToolService::getCameraMake(const QJsonObject& exif)
+{
+    return cameraMakeOf(exif).value_or(kUnknown);
+}
+
+QString ExifToolService::getCameraModel(const QJsonObject& exif)
+{
+    return cameraModelOf(exif).value_or(kUnknown);
+}
+
+QString ExifToolService::getLens(const QJsonObject& exif)
+{
+    return lensOf(exif).value_or(kUnknown);
+}
+
+QString ExifToolService::getDateTime(const QJsonObject& exif)
+{
+    return dateTimeOf(exif).value_or(kUnknown);
+}
+
+QStringList ExifToolService::writeArguments(const QString& dngPath, const CameraIdentity& identity,
+                                            const TagList& extraTags,
+                                            const std::optional<QString>& source)
+{
+    // A tagged copy leaves no original behind to overwrite.
+    QStringList arguments{QStringLiteral("-m")};
+    if (!source)
+        arguments << QStringLiteral("-overwrite_original");
+    arguments << QStringList{
+        QStringLiteral("-P"),
+        QStringLiteral("-exif:Make=") + identity.make,
+        QStringLiteral("-exif:Model=") + identity.model,
+        QStringLiteral("-exif:UniqueCameraModel=") + identity.uniqueCameraModel,
+    };
+    for (const auto& [tag, value] : extraTags)
+        arguments << u'-' + tag + u'=' + value;
+    // Absolute, so that a file name starting with "-" is never read as an option.
+    if (source) {
+        // ExifTool refuses to write over an existing file with -o.
+        arguments << QStringLiteral("-o") << QFileInfo(dngPath).absoluteFilePath()
+                  << QFileInfo(*source).absoluteFilePath();
+    } else {
+        arguments << QFileInfo(dngPath).absoluteFilePath();
+    }
+    return arguments;
+}
+
+QCoro::Task<StepOutcome> ExifToolService::writeDngExif(ExifToolClient& client, QString dngPath,
+                                                       CameraIdentity identity, TagList extraTags,
+                                                       std::optional<QString> source)
+{
+    try {
+        const QString& input = source ? *source : dngPath;
+        if (!fileExistsAt(input)) {
+            throw std::runtime_error(
+                (QStringLiteral("待写入的DNG文件不存在: ") + input).toStdString());
+        }
+        const ExifToolBatchResult batch =
+            co_await client.executeArgs(writeArguments(dngPath, identity, extraTags, source));
+        if (!batch.completed) {
+            throw std::runtime_error(QStringLiteral("ExifTool ended before finishing the write: %1")
+                                         .arg(batch.output.isEmpty() ? QStringLiteral("(no output)")
+                                                                     : batch.output.join(u' '))
+                                         .toStdString());
+        }
+        checkWriteReport(batch);
+        co_return StepOutcome::done();
+    } catch (const std::exception& error) {
+        debugLog(QStringLiteral("writeDngExif 失败: ") + errorText(error));
+        co_return StepOutcome::failed(errorText(error));
+    }
+}
+
+} // namespace velto

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "camera/camera_identity.h"
+#include "exiftool/exiftool_client.h"
+#include "exiftool/exiftool_locator.h"
+#include "exiftool/exiftool_read_pool.h"
+#include "run/step_outcome.h"
+
+#include <QCoroTask>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace velto {
+
+// Reads a photograph's EXIF summary through a small pool of stay-open ExifTool processes
+// and writes a target camera's identity into a DNG through a stay-open client.
+class ExifToolService {
+public:
+    // The text the getters give for a tag the summary lacks.
+    static inline const QString kUnknown = QStringLiteral("未知");
+
+    using TagList = QList<std::pair<QString, QString>>;
+
+    // Reads go through a pool of at most `readers` processes, which leave after
+    // `idleTimeout` without reads.
+    explicit ExifToolService(ExifToolLocator& locator, int readers = ExifToolReadPool::kDefaultSize,
+                             std::chrono::milliseconds idleTimeout = std::chrono::seconds(2));
+    ~ExifToolService();
+
+    ExifToolLocator& locator() const { return m_locator; }
+    ExifToolReadPool& readPool() const { return *m_readPool; }
+
+    // ExifTool starts and reports its version ("-ver" exits with 0).
+    QCoro::Task<bool> isExifToolAvailable();
+
+    // What reading a photograph gave: its tags (the first object of ExifTool's JSON
+    // output: tag name to value), or why it could not be read (no such file, a folder,
+    // not a regular file, no permission, ExifTool's own error such as "File is empty", or
+    // not an image).
+    struct ExifRead {
+        QJsonObject tags{};
+        std::optional<QString> error{};
+        // ExifTool's standard error when it ended with a failure status.
+        std::optional<QString> toolFailure{};
+
+        // Writes the debug log's line for a read that failed; nothing for one that worked.
+        void logFailure() const;
+    };
+    QCoro::Task<ExifRead> readExif(QString filePath);
+
+    // The tags of readExif; empty when nothing could be read (logged). Never fails.
+    QCoro::Task<QJsonObject> readExifData(QString filePath);
+
+    // The summary's values, none when the file lacks them.
+    static std::optional<QString> cameraMakeOf(const QJsonObject& exif);
+    static std::optional<QString> cameraModelOf(const QJsonObject& exif);
+    // LensModel, Lens, LensID, then LensSpec.
+    static std::optional<QString> lensOf(const QJsonObject& exif);
+    // DateTimeOriginal, CreateDate, then DateTime.
+    static std::optional<QString> dateTimeOf(const QJsonObject& exif);
+
+    // The same values with kUnknown for a missing one, as they are shown.
+    static QString getCameraMake(const QJsonObject& exif);
+    static QString getCameraModel(const QJsonObject& exif);
+    static QString getLens(const QJsonObject& exif);
+    static QString getDateTime(const QJsonObject& exif);
+
+    // Writes the identity's Make, Model and UniqueCameraModel, then each extra tag, into
+    // the DNG at `dngPath` in place; or, given a `source` DNG, writes the tagged copy of the
+    // source as the new file `dngPath` in one pass (the source is only read, and a file
+    // already at `dngPath` is never replaced). Done only when ExifTool reported the file
+    // written; otherwise failed with ExifTool's own error (logged). Never throws.
+    static QCoro::Task<StepOutcome> writeDngExif(ExifToolClient& client, QString dngPath,
+                                                 CameraIdentity identity, TagList extraTags,
+                                                 std::optional<QString> source = std::nullopt);
+
+    // The arguments of one tag write, in the order ExifTool receives them.
+    static QStringList writeArguments(const QString& dngPath, const CameraIdentity& identity,
+                                      const TagList& extraTags,
+                                      const std::optional<QString>& source = std::nullopt);
+
+private:
+    ExifToolLocator& m_locator;
+    std::unique_ptr<ExifToolReadPool> m_readPool;
+};
+
+} // namespace velto

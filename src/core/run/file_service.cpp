@@ -1,0 +1,115 @@
+#include "run/file_service.h"
+
+#include "converter/dng_conversion.h"
+#include "platform/debug_log.h"
+#include "run/file_operations.h"
+#include "run/processing_run.h"
+#include "run/run_plan.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+#include <exception>
+
+namespace velto {
+
+FileService::FileService(ExifToolService& exifTool, DngConverterResolver& converters,
+                         PreferenceStore& store, ClientFactory makeClient)
+    : m_exifTool(exifTool), m_converters(converters), m_store(store),
+      m_makeClient(std::move(makeClient))
+{
+    if (!m_makeClient) {
+        m_makeClient = [this] {
+            return std::make_unique<ExifToolClient>(m_exifTool.locator());
+        };
+    }
+}
+
+std::optional<FileModel> FileService::createFileModelBasic(const QString& path) const
+{
+    try {
+        const QFileInfo info(path);
+        if (!info.exists() || info.isDir())
+            return std::nullopt;
+        const QString name = FileModel::nameFromPath(path);
+        return FileModel({.path = path,
+                          .name = name,
+                          .extension = FileModel::extensionFromName(name),
+                          .size = info.size(),
+                          .lastModified = info.lastModified()});
+    } catch (const std::exception& error) {
+        debugLog(QStringLiteral("创建基本文件模型失败: ") + errorText(error));
+        return std::nullopt;
+    }
+}
+
+QCoro::Task<std::optional<FileModel>> FileService::createFileModel(QString path)
+{
+    auto reading = readFile(path);
+    co_return (co_await std::move(reading)).record;
+}
+
+QCoro::Task<FileService::FileRead> FileService::readFile(QString path)
+{
+    try {
+        const std::optional<FileModel> basic = createFileModelBasic(path);
+        auto reading = m_exifTool.readExif(path);
+        const ExifToolService::ExifRead exif = co_await std::move(reading);
+        if (!basic)
+            co_return FileRead{std::nullopt, exif.error.value_or(QStringLiteral("no such file"))};
+        exif.logFailure();
+        FileModel::Fields fields = basic->fields();
+        fields.exifMake = ExifToolService::cameraMakeOf(exif.tags);
+        fields.exifModel = ExifToolService::cameraModelOf(exif.tags);
+        fields.exifDateTime = ExifToolService::dateTimeOf(exif.tags);
+        fields.exifLens = ExifToolService::lensOf(exif.tags);
+        co_return FileRead{FileModel(std::move(fields)), exif.error};
+    } catch (const std::exception& error) {
+        debugLog(QStringLiteral("创建文件模型失败: ") + errorText(error));
+        co_return FileRead{std::nullopt, errorText(error)};
+    }
+}
+
+const QStringList& FileService::rawAllowedExtensions()
+{
+    static const QStringList extensions = [] {
+        const QStringList lower{"cr2", "cr3", "arw", "nef", "nrw", "raf", "dng",
+                                "rw2", "orf", "srw", "rw1", "rwl", "pef", "erf",
+                                "kdc", "mrw", "3fr", "iiq", "mos", "x3f", "mef"};
+        QStringList all = lower;
+        for (const QString& extension : lower)
+            all << extension.toUpper();
+        return all;
+    }();
+    return extensions;
+}
+
+OutputLocation FileService::outputLocation() const
+{
+    // Settings that cannot be read put every output beside its source.
+    try {
+        return AppSettings(m_store).getOutputLocation();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+QCoro::Task<QList<ProcessResult>> FileService::processFilesPipeline(QList<FileModel> files,
+                                                                    PipelineOptions options,
+                                                                    PipelineCallbacks callbacks)
+{
+    RunPlan plan = planRun(files, options.brand, options.model, outputLocation());
+    // The converter is looked for once, and only when a photo needs it.
+    const bool needsConverter =
+        std::any_of(plan.files.begin(), plan.files.end(),
+                    [](const PlannedFile& planned) { return !planned.file.isDng(); });
+    const DngConversion conversion(needsConverter ? m_converters.detect().path : std::nullopt,
+                                   options.cancellation);
+    ProcessingRun run(std::move(options), std::move(callbacks), m_makeClient);
+    // Called outside the co_await: GCC 12 destroys temporaries created inside a co_await
+    // expression twice.
+    auto execution = run.execute(std::move(plan), conversion);
+    co_return co_await std::move(execution);
+}
+
+} // namespace velto

@@ -1,0 +1,357 @@
+#include "run/processing_run.h"
+
+#include "converter/dng_conversion.h"
+#include "exiftool/exiftool_service.h"
+#include "platform/debug_log.h"
+#include "platform/next_emission.h"
+#include "run/async_lock.h"
+#include "run/file_operations.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <exception>
+
+namespace velto {
+namespace {
+
+const QString kCancelledReason = QStringLiteral("the run was cancelled");
+
+// Awaits every task, then rethrows the first failure among them.
+QCoro::Task<> awaitAll(std::vector<QCoro::Task<>>& tasks)
+{
+    std::exception_ptr firstError;
+    for (QCoro::Task<>& task : tasks) {
+        try {
+            co_await task;
+        } catch (...) {
+            if (!firstError)
+                firstError = std::current_exception();
+        }
+    }
+    if (firstError)
+        std::rethrow_exception(firstError);
+}
+
+QCoro::Task<> disposeAll(std::vector<std::unique_ptr<ExifToolClient>>& clients)
+{
+    std::vector<QCoro::Task<>> disposals;
+    for (auto& client : clients)
+        disposals.push_back(client->dispose());
+    for (QCoro::Task<>& disposal : disposals)
+        co_await disposal;
+}
+
+} // namespace
+
+struct ProcessingRun::Job {
+    enum class State { pending, converted, done, failed, skipped };
+
+    PlannedFile planned;
+    State state = State::pending;
+    // The temporary file this run created for it, once it has.
+    std::optional<QString> tempPath;
+    // Why its conversion failed.
+    std::optional<QString> conversionFailure;
+};
+
+ProcessingRun::ProcessingRun(PipelineOptions options, PipelineCallbacks callbacks,
+                             ExifToolClientFactory makeClient)
+    : m_options(std::move(options)), m_callbacks(std::move(callbacks)),
+      m_makeClient(std::move(makeClient))
+{}
+
+ProcessingRun::~ProcessingRun()
+{
+    // Whatever way the run ended, a file that did not get its output leaves nothing.
+    for (const Job& job : m_jobs) {
+        if (job.state != Job::State::done)
+            removeLeftovers(job);
+    }
+}
+
+bool ProcessingRun::cancelled() const
+{
+    return m_options.cancellation && m_options.cancellation->isCancelled();
+}
+
+QCoro::Task<QList<ProcessResult>> ProcessingRun::execute(RunPlan plan,
+                                                         const DngConversion& conversion)
+{
+    m_results = plan.rejected;
+    m_total = int(plan.rejected.size() + plan.files.size());
+    m_finished = int(plan.rejected.size());
+    QSet<QString> folders;
+    for (const PlannedFile& planned : plan.files)
+        folders.insert(QFileInfo(planned.finalOutputPath).absolutePath());
+    for (const QString& folder : folders)
+        createFolder(folder);
+
+    m_jobs.reserve(plan.files.size());
+    for (PlannedFile& planned : plan.files) {
+        m_jobs.push_back({std::move(planned), Job::State::pending, std::nullopt, std::nullopt});
+        m_callbacks.onFileProgress(m_jobs.back().planned.file, FileProgress::queued());
+    }
+
+    if (!m_jobs.empty() && !cancelled()) {
+        // Every writer's ExifTool is started at once, before any file; if one cannot
+        // start, nothing can be written. No more writers than files.
+        const int writers =
+            std::min(std::max(m_options.writeConcurrency, 1), static_cast<int>(m_jobs.size()));
+        for (int i = 0; i < writers; ++i)
+            m_clients.push_back(m_makeClient());
+        std::vector<QCoro::Task<>> starts;
+        for (auto& client : m_clients)
+            starts.push_back(client->start());
+        std::exception_ptr startError;
+        try {
+            co_await awaitAll(starts);
+        } catch (...) {
+            startError = std::current_exception();
+        }
+        if (startError) {
+            co_await disposeAll(m_clients);
+            std::rethrow_exception(startError);
+        }
+
+        for (Job& job : m_jobs)
+            m_queue << &job;
+        std::exception_ptr workError;
+        try {
+            co_await processAll(conversion);
+        } catch (...) {
+            workError = std::current_exception();
+        }
+        co_await disposeAll(m_clients);
+        if (workError)
+            std::rethrow_exception(workError);
+    }
+    finishUnfinished();
+    co_return m_results;
+}
+
+QCoro::Task<> ProcessingRun::convertOne(Job& job, const DngConversion& conversion)
+{
+    const FileModel& file = job.planned.file;
+    m_callbacks.onLog(QStringLiteral("转换为DNG: ") + file.name());
+    m_callbacks.onFileProgress(file, FileProgress::convertingStarted());
+    StepOutcome outcome;
+    try {
+        job.tempPath = createFileExclusively(job.planned.tempDngPath);
+        if (file.isDng()) {
+            // Nothing to convert: the writer makes the tagged copy from the source itself.
+            outcome = StepOutcome::done();
+        } else {
+            // Called outside the co_await: GCC 12 destroys temporaries created inside a
+            // co_await expression twice.
+            auto converting = conversion.convertRawToDng(file.path(), *job.tempPath);
+            outcome = co_await std::move(converting);
+        }
+    } catch (const std::exception& error) {
+        m_callbacks.onLog(QStringLiteral("转换异常: ") + file.name() + QStringLiteral(" -> ") +
+                          errorText(error));
+        job.conversionFailure = errorText(error);
+        m_callbacks.onFileProgress(file,
+                                   FileProgress(FileProcessStatus::failed, 0,
+                                                QStringLiteral("转换异常: ") + errorText(error)));
+        removeLeftovers(job);
+        co_return;
+    }
+    if (outcome.succeeded()) {
+        job.state = Job::State::converted;
+        m_callbacks.onFileProgress(file, FileProgress::convertingFinished());
+    } else if (cancelled()) {
+        // Stopped half-way: it is skipped with the others at the end.
+        removeLeftovers(job);
+    } else {
+        m_callbacks.onLog(QStringLiteral("转换失败: ") + file.name());
+        job.conversionFailure = outcome.failure;
+        m_callbacks.onFileProgress(
+            file, FileProgress(FileProcessStatus::failed, 0, QStringLiteral("DNG转换失败")));
+        removeLeftovers(job);
+    }
+}
+
+QCoro::Task<> ProcessingRun::processAll(const DngConversion& conversion)
+{
+    // A cancellation ends every writer's ExifTool at once; the writes under way then end.
+    QObject scope;
+    if (m_options.cancellation) {
+        QObject::connect(m_options.cancellation, &RunCancellation::cancelled, &scope, [this] {
+            for (auto& client : m_clients) {
+                if (client)
+                    client->endAtOnce();
+            }
+        });
+    }
+    // Each worker takes a file through conversion and writing before the next, so outputs
+    // come early and a run holds no more temporary files than it has workers.
+    AsyncSemaphore conversions(m_options.convertConcurrency);
+    auto worker = [this, &conversion,
+                   &conversions](std::unique_ptr<ExifToolClient>& client) -> QCoro::Task<> {
+        while (!m_queue.isEmpty() && !cancelled() && client) {
+            Job& job = *m_queue.takeFirst();
+            {
+                const auto permit = co_await conversions.acquire();
+                co_await convertOne(job, conversion);
+            }
+            if (!cancelled())
+                co_await writeOne(job, client);
+            if (job.state == Job::State::done || job.state == Job::State::failed)
+                m_callbacks.onProgress(++m_finished, m_total);
+            // Steps that did not wait: give the window its turn between files.
+            co_await nextEventLoopTurn();
+        }
+    };
+    std::vector<QCoro::Task<>> workers;
+    for (auto& client : m_clients)
+        workers.push_back(worker(client));
+    co_await awaitAll(workers);
+    // Writers that could not be replaced are gone from the list.
+    std::erase(m_clients, nullptr);
+}
+
+QCoro::Task<> ProcessingRun::writeOne(Job& job, std::unique_ptr<ExifToolClient>& client)
+{
+    const PlannedFile& planned = job.planned;
+    const FileModel& file = planned.file;
+    if (job.conversionFailure) {
+        fail(job, 0, QStringLiteral("DNG转换失败"), *job.conversionFailure);
+        co_return;
+    }
+    if (job.state != Job::State::converted)
+        co_return; // never converted: the run was cancelled first
+    m_callbacks.onLog(QStringLiteral("写入EXIF: ") + file.name());
+    m_callbacks.onFileProgress(file, FileProgress::writingStarted());
+    const ExifToolService::TagList extraTags{
+        {QStringLiteral("Camera Model Name"), planned.identity.model}};
+    // A converted file is tagged where it is. A DNG is written, tagged, from its source
+    // into a folder of this file's own (ExifTool creates the file and refuses one that
+    // exists, and the temporary name stays reserved meanwhile, so another run never
+    // takes it), then replaces its reservation.
+    const std::optional<QString> source =
+        file.isDng() ? std::optional<QString>(file.path()) : std::nullopt;
+    std::optional<QTemporaryDir> ownFolder;
+    QString written = *job.tempPath;
+    if (source) {
+        ownFolder.emplace(QFileInfo(*job.tempPath).absolutePath() +
+                          QStringLiteral("/.velto-writing-XXXXXX"));
+        if (!ownFolder->isValid()) {
+            fail(job, 85, QStringLiteral("EXIF写入失败"), ownFolder->errorString());
+            co_return;
+        }
+        written = ownFolder->filePath(QFileInfo(*job.tempPath).fileName());
+    }
+    for (int attempt = 1;; ++attempt) {
+        if (source)
+            QFile::remove(written); // what a died attempt left
+        auto writing =
+            ExifToolService::writeDngExif(*client, written, planned.identity, extraTags, source);
+        StepOutcome outcome = co_await std::move(writing);
+        if (cancelled()) {
+            removeLeftovers(job); // skipped with the others at the end
+            co_return;
+        }
+        if (outcome.succeeded()) {
+            try {
+                if (source)
+                    moveReplacing(written, *job.tempPath);
+                moveReplacing(*job.tempPath, planned.finalOutputPath);
+                finish(job,
+                       ProcessResult{.success = true,
+                                     .message = QStringLiteral("处理完成"),
+                                     .filePath = file.path(),
+                                     .outputPath = planned.finalOutputPath},
+                       FileProgress::done());
+                co_return;
+            } catch (const std::exception& error) {
+                debugLog(errorText(error));
+                outcome = StepOutcome::failed(errorText(error));
+            }
+        } else if (!client->isRunning()) {
+            // ExifTool died under this file: a new one, and this file once more.
+            QFile::remove(*job.tempPath + QStringLiteral("_exiftool_tmp"));
+            const bool replaced = co_await replaceWriter(client);
+            if (replaced && attempt == 1) {
+                m_callbacks.onLog(QStringLiteral("ExifTool意外退出，重试: ") + file.name());
+                continue;
+            }
+            if (!replaced)
+                outcome.failure = *outcome.failure + QStringLiteral("; ") + *m_writersLost;
+        }
+        fail(job, 85, QStringLiteral("EXIF写入失败"), *outcome.failure);
+        co_return;
+    }
+}
+
+QCoro::Task<bool> ProcessingRun::replaceWriter(std::unique_ptr<ExifToolClient>& client)
+{
+    co_await client->dispose();
+    client = m_makeClient();
+    std::optional<QString> startFailure;
+    try {
+        co_await client->start();
+    } catch (const std::exception& error) {
+        startFailure = errorText(error);
+    }
+    if (!startFailure)
+        co_return true;
+    m_writersLost = QStringLiteral("ExifTool could not be started again: ") + *startFailure;
+    debugLog(*m_writersLost);
+    co_await client->dispose();
+    client.reset();
+    co_return false;
+}
+
+void ProcessingRun::finish(Job& job, ProcessResult result, const FileProgress& progress)
+{
+    job.state = result.success ? Job::State::done : Job::State::failed;
+    m_results << result;
+    m_callbacks.onFileProgress(job.planned.file, progress);
+}
+
+void ProcessingRun::fail(Job& job, double percent, const QString& message, const QString& reason)
+{
+    removeLeftovers(job);
+    finish(job,
+           ProcessResult{.success = false,
+                         .message = message,
+                         .filePath = job.planned.file.path(),
+                         .reason = reason},
+           FileProgress(FileProcessStatus::failed, percent, message));
+}
+
+void ProcessingRun::finishUnfinished()
+{
+    for (Job& job : m_jobs) {
+        if (job.state == Job::State::done || job.state == Job::State::failed)
+            continue;
+        if (job.conversionFailure) {
+            fail(job, 0, QStringLiteral("DNG转换失败"), *job.conversionFailure);
+        } else if (!cancelled() && m_writersLost) {
+            fail(job, 0, QStringLiteral("EXIF写入失败"), *m_writersLost);
+        } else {
+            job.state = Job::State::skipped;
+            removeLeftovers(job);
+            m_results << ProcessResult{.success = false,
+                                       .message = ProcessResult::kSkippedMessage,
+                                       .filePath = job.planned.file.path(),
+                                       .reason = kCancelledReason};
+            m_callbacks.onFileProgress(job.planned.file,
+                                       FileProgress(FileProcessStatus::skipped, 0));
+        }
+        m_callbacks.onProgress(++m_finished, m_total);
+    }
+}
+
+void ProcessingRun::removeLeftovers(const Job& job)
+{
+    if (!job.tempPath)
+        return;
+    QFile::remove(*job.tempPath);
+    QFile::remove(*job.tempPath + QStringLiteral("_exiftool_tmp"));
+}
+
+} // namespace velto

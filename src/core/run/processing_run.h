@@ -1,0 +1,103 @@
+#pragma once
+
+#include "exiftool/exiftool_client.h"
+#include "photos/file_model.h"
+#include "run/process_status.h"
+#include "run/run_cancellation.h"
+#include "run/run_plan.h"
+#include "run/step_outcome.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace velto {
+
+class DngConversion;
+
+// How a run works: the size of each worker pool (values below 1 count as 1), the global
+// camera (none when not chosen), and what may stop it.
+struct PipelineOptions {
+    int convertConcurrency = 1;
+    int writeConcurrency = 1;
+    std::optional<QString> brand;
+    std::optional<QString> model;
+    const RunCancellation* cancellation = nullptr;
+};
+
+// Where a run reports: one line per step, the finished count after each file, and every
+// progress report of each file.
+struct PipelineCallbacks {
+    std::function<void(const QString&)> onLog = [](const QString&) {
+    };
+    std::function<void(int finished, int total)> onProgress = [](int, int) {
+    };
+    std::function<void(const FileModel&, const FileProgress&)> onFileProgress =
+        [](const FileModel&, const FileProgress&) {
+        };
+};
+
+using ExifToolClientFactory = std::function<std::unique_ptr<ExifToolClient>()>;
+
+// One run of the pipeline over a plan: each worker takes one file at a time through every
+// step: a photo that is not a DNG is converted into a temporary DNG of its own and tagged
+// there; a DNG is written, tagged, from its source straight into its temporary file. The
+// worker's ExifTool does the tagging, and the file then moves to its final name.
+//
+// What it promises beyond the steps themselves:
+// - Each temporary file is created exclusively (a free variant of "<name>_temp.dng" when
+//   that exists), so no file the run did not create is ever overwritten or removed, and
+//   two runs into one folder never share one.
+// - A file that fails or is skipped leaves nothing behind: its temporary file and
+//   ExifTool's own "_exiftool_tmp" are removed.
+// - A writer whose ExifTool died starts a new one and tries the file once more; only a
+//   file that fails again is reported failed.
+// - A run starts no more writers than it has files, and holds at most one temporary file
+//   per writer at a time.
+// - A cancelled run starts no new file, ends the converter and ExifTool processes it
+//   started, and reports every unfinished file as skipped.
+class ProcessingRun {
+public:
+    ProcessingRun(PipelineOptions options, PipelineCallbacks callbacks,
+                  ExifToolClientFactory makeClient);
+    ~ProcessingRun();
+
+    // Runs `plan` with `conversion`. Results: the plan's rejected files first, then the
+    // others in the order they finished, then those skipped. Fails as a whole only when an
+    // output folder cannot be created or no ExifTool can be started at all.
+    QCoro::Task<QList<ProcessResult>> execute(RunPlan plan, const DngConversion& conversion);
+
+private:
+    struct Job;
+
+    bool cancelled() const;
+    QCoro::Task<> processAll(const DngConversion& conversion);
+    QCoro::Task<> convertOne(Job& job, const DngConversion& conversion);
+    QCoro::Task<> writeOne(Job& job, std::unique_ptr<ExifToolClient>& client);
+    // A new ExifTool in place of one that died; false (with the reason kept) when none
+    // can be started.
+    QCoro::Task<bool> replaceWriter(std::unique_ptr<ExifToolClient>& client);
+    void finish(Job& job, ProcessResult result, const FileProgress& progress);
+    void fail(Job& job, double percent, const QString& message, const QString& reason);
+    void finishUnfinished();
+    static void removeLeftovers(const Job& job);
+
+    PipelineOptions m_options;
+    PipelineCallbacks m_callbacks;
+    ExifToolClientFactory m_makeClient;
+    std::vector<Job> m_jobs;
+    QList<Job*> m_queue;
+    std::vector<std::unique_ptr<ExifToolClient>> m_clients;
+    QList<ProcessResult> m_results;
+    int m_total = 0;
+    int m_finished = 0;
+    // Why a writer could not get a new ExifTool; files no writer took fail with it.
+    std::optional<QString> m_writersLost;
+};
+
+} // namespace velto

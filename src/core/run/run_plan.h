@@ -1,0 +1,46 @@
+#pragma once
+
+#include "camera/camera_identity.h"
+#include "photos/file_model.h"
+#include "run/process_status.h"
+#include "settings/app_settings.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace velto {
+
+// One file a run will process: what to write and where.
+struct PlannedFile {
+    FileModel file;
+    CameraIdentity identity;
+    QString tempDngPath;
+    QString finalOutputPath;
+};
+
+// A run's plan: the files it processes, in input order, and those it cannot (no complete
+// camera), as their results.
+struct RunPlan {
+    QList<PlannedFile> files;
+    QList<ProcessResult> rejected;
+};
+
+// The identity written into a file's output: that of its own camera when it uses one and
+// has it, else of the global camera (each of brand and model on its own). None when the
+// brand or the model is missing, so the file is rejected.
+std::optional<CameraIdentity> identityToWrite(const FileModel& file,
+                                              const std::optional<QString>& brand,
+                                              const std::optional<QString>& model);
+
+// Plans a run without touching the disk. Each output goes into the custom folder of
+// `output` or beside its source, as "<name>_temp.dng" while it is worked on and
+// "<name>_modified.dng" when done, <name> being the input's name without its last
+// extension. No two files share an output: in plan order, a later input whose name would
+// collide in the same folder (letter case ignored), or whose output would be one of the
+// run's sources, gets "<name>-2", "<name>-3", … instead.
+RunPlan planRun(const QList<FileModel>& files, const std::optional<QString>& brand,
+                const std::optional<QString>& model, const OutputLocation& output);
+
+} // namespace velto

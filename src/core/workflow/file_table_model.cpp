@@ -1,0 +1,294 @@
+#include "workflow/file_table_model.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace velto {
+
+FileTableModel::FileTableModel(Localizations localizations, QObject* parent)
+    : QAbstractTableModel(parent), m_localizations(std::move(localizations))
+{}
+
+int FileTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_files.size());
+}
+
+int FileTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : columnCountValue;
+}
+
+QVariant FileTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_files.size())
+        return {};
+    const FileModel& file = m_files.at(index.row());
+    const auto column = Column(index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+        return cellText(file, index.row(), column);
+    case Qt::AccessibleTextRole:
+        // The delete button has no text of its own.
+        if (column == actionsColumn && !m_isProcessing)
+            return m_localizations().removeFile();
+        return cellText(file, index.row(), column);
+    case Qt::ToolTipRole:
+        if (column == nameColumn)
+            return file.name() + u'\n' + file.path();
+        if (column == deviceColumn || column == cameraColumn)
+            return cellText(file, index.row(), column);
+        return {};
+    case copyTextRole: {
+        QString text;
+        if (column == nameColumn)
+            text = file.name();
+        else if (column == deviceColumn)
+            text = deviceText(file);
+        else if (column == capturedColumn)
+            text = file.exifDateTime().value_or(QString());
+        return text.isEmpty() ? QVariant() : QVariant(text);
+    }
+    case Qt::TextAlignmentRole:
+        if (column == indexColumn)
+            return int(Qt::AlignCenter);
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+QString FileTableModel::cellText(const FileModel& file, int row, Column column) const
+{
+    const AppLocalizations& l10n = m_localizations();
+    const QString none = QStringLiteral("—");
+    switch (column) {
+    case indexColumn:
+        return QString::number(row + 1);
+    case nameColumn:
+        return file.name();
+    case sizeColumn:
+        return file.formattedSize();
+    case deviceColumn: {
+        if (isExifUnread(file))
+            return l10n.loading();
+        const QString device = deviceText(file);
+        return device.isEmpty() ? none : device;
+    }
+    case capturedColumn:
+        if (isExifUnread(file))
+            return l10n.loading();
+        return file.exifDateTime().value_or(QString()).isEmpty() ? none : *file.exifDateTime();
+    case cameraColumn: {
+        const QString camera = cameraText(file);
+        return camera.isEmpty() ? l10n.selectModel() : camera;
+    }
+    case actionsColumn:
+        return m_isProcessing ? progressText(progressOf(row), l10n) : QString();
+    case columnCountValue:
+        break;
+    }
+    return {};
+}
+
+QVariant FileTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    const AppLocalizations& l10n = m_localizations();
+    switch (Column(section)) {
+    case indexColumn:
+        return l10n.columnIndex();
+    case nameColumn:
+        return l10n.columnFileName();
+    case sizeColumn:
+        return l10n.columnSize();
+    case deviceColumn:
+        return l10n.columnDevice();
+    case capturedColumn:
+        return l10n.columnCapturedAt();
+    case cameraColumn:
+        return l10n.columnCameraModel();
+    case actionsColumn:
+        return l10n.columnActions();
+    case columnCountValue:
+        break;
+    }
+    return {};
+}
+
+void FileTableModel::retranslate()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, columnCountValue - 1);
+    allRowsChanged();
+}
+
+QString FileTableModel::statusLabel(FileProcessStatus status, const AppLocalizations& l10n)
+{
+    switch (status) {
+    case FileProcessStatus::converting:
+        return l10n.statusConverting();
+    case FileProcessStatus::writing:
+        return l10n.statusWriting();
+    case FileProcessStatus::done:
+        return l10n.statusDone();
+    case FileProcessStatus::failed:
+        return l10n.statusFailed();
+    case FileProcessStatus::skipped:
+        return l10n.statusSkipped();
+    case FileProcessStatus::queued:
+        break;
+    }
+    return l10n.statusQueued();
+}
+
+QString FileTableModel::progressText(const std::optional<FileProgress>& progress,
+                                     const AppLocalizations& l10n)
+{
+    if (!progress)
+        return l10n.statusQueued() + QStringLiteral("…");
+    const double percent = std::clamp(progress->percent(), 0.0, 100.0);
+    // At least one digit after the point: 50 reads "50.0", 33.25 "33.25".
+    const QString number = percent == std::floor(percent) ? QString::number(percent, 'f', 1)
+                                                          : QString::number(percent);
+    return statusLabel(progress->status(), l10n) + u' ' + number + u'%';
+}
+
+std::optional<int> FileTableModel::rowOf(const QString& path) const
+{
+    const auto found = m_rowByPath.constFind(path);
+    if (found == m_rowByPath.cend())
+        return std::nullopt;
+    return *found;
+}
+
+std::optional<FileProgress> FileTableModel::progressOf(int row) const
+{
+    const auto found = m_progress.constFind(m_files.at(row).path());
+    if (found == m_progress.cend())
+        return std::nullopt;
+    return *found;
+}
+
+QString FileTableModel::deviceText(const FileModel& file)
+{
+    QStringList parts;
+    for (const auto& part : {file.exifMake(), file.exifModel()}) {
+        if (part && !part->isEmpty())
+            parts << *part;
+    }
+    return parts.join(u' ');
+}
+
+QString FileTableModel::cameraText(const FileModel& file) const
+{
+    if (file.useCustomCamera() && file.customBrand() && file.customModel())
+        return *file.customBrand() + u' ' + *file.customModel();
+    if (!m_globalBrand.isEmpty() && !m_globalModel.isEmpty())
+        return m_globalBrand + u' ' + m_globalModel;
+    return {};
+}
+
+bool FileTableModel::isExifUnread(const FileModel& file)
+{
+    return !file.exifMake() && !file.exifModel() && !file.exifDateTime() && !file.exifLens();
+}
+
+void FileTableModel::append(const QList<FileModel>& files)
+{
+    if (files.isEmpty())
+        return;
+    const int first = int(m_files.size());
+    beginInsertRows({}, first, first + int(files.size()) - 1);
+    m_files << files;
+    reindexFrom(first);
+    endInsertRows();
+}
+
+void FileTableModel::removeAt(int row)
+{
+    if (row < 0 || row >= m_files.size())
+        return;
+    beginRemoveRows({}, row, row);
+    m_rowByPath.remove(m_files.at(row).path());
+    m_files.removeAt(row);
+    reindexFrom(row);
+    endRemoveRows();
+}
+
+void FileTableModel::clear()
+{
+    if (m_files.isEmpty())
+        return;
+    beginRemoveRows({}, 0, int(m_files.size()) - 1);
+    m_files.clear();
+    m_rowByPath.clear();
+    endRemoveRows();
+}
+
+void FileTableModel::replace(int row, const FileModel& file)
+{
+    if (row < 0 || row >= m_files.size())
+        return;
+    if (file.path() != m_files.at(row).path()) {
+        m_rowByPath.remove(m_files.at(row).path());
+        m_rowByPath.insert(file.path(), row);
+    }
+    m_files[row] = file;
+    rowChanged(row);
+}
+
+void FileTableModel::setProgress(const QString& path, const FileProgress& progress)
+{
+    m_progress.insert(path, progress);
+    if (const auto row = rowOf(path))
+        rowChanged(*row);
+}
+
+void FileTableModel::clearProgress()
+{
+    const QHash<QString, FileProgress> cleared = std::exchange(m_progress, {});
+    for (auto it = cleared.cbegin(); it != cleared.cend(); ++it) {
+        if (const auto row = rowOf(it.key()))
+            rowChanged(*row);
+    }
+}
+
+void FileTableModel::setGlobalCamera(const QString& brand, const QString& model)
+{
+    if (brand == m_globalBrand && model == m_globalModel)
+        return;
+    m_globalBrand = brand;
+    m_globalModel = model;
+    allRowsChanged();
+}
+
+void FileTableModel::setProcessing(bool processing)
+{
+    if (processing == m_isProcessing)
+        return;
+    m_isProcessing = processing;
+    allRowsChanged();
+}
+
+void FileTableModel::reindexFrom(int row)
+{
+    for (int i = row; i < m_files.size(); ++i)
+        m_rowByPath.insert(m_files.at(i).path(), i);
+}
+
+void FileTableModel::rowChanged(int row)
+{
+    emit dataChanged(index(row, 0), index(row, columnCountValue - 1));
+}
+
+void FileTableModel::allRowsChanged()
+{
+    if (!m_files.isEmpty())
+        emit dataChanged(index(0, 0), index(int(m_files.size()) - 1, columnCountValue - 1));
+}
+
+} // namespace velto

@@ -1,0 +1,159 @@
+#include "app/velto_studio_app.h"
+
+#include "app/main_screen.h"
+#include "core_services.h"
+#include "l10n/app_localizations.h"
+#include "l10n/locale_resolution.h"
+#include "l10n/localization_scope.h"
+#include "l10n/qt_translations.h"
+#include "platform/debug_log.h"
+#include "style/app_theme.h"
+#include "workflow/main_screen_state.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QMainWindow>
+#include <QTimer>
+
+namespace velto {
+
+std::optional<QRectF> initialWindowFrame(const WindowInfo& info)
+{
+    if (!info.screenVisibleFrame)
+        return std::nullopt;
+    const QRectF& visible = *info.screenVisibleFrame;
+    return QRectF((visible.width() - kMinimumWindowSize.width()) / 2,
+                  (visible.height() - kMinimumWindowSize.height()) / 2, kMinimumWindowSize.width(),
+                  kMinimumWindowSize.height());
+}
+
+QStringList systemUiLanguages()
+{
+    return QLocale::system().uiLanguages();
+}
+
+namespace {
+
+PreferenceStore* platformStore(Platform& platform)
+{
+    try {
+        return &platform.preferences();
+    } catch (const std::exception& error) {
+        debugLog(QStringLiteral("No preference store: %1").arg(error.what()));
+        return nullptr;
+    }
+}
+
+} // namespace
+
+VeltoStudioApp::VeltoStudioApp(Platform& platform, QMainWindow& window,
+                               SystemLanguages systemLanguages)
+    : QObject(&window), m_platform(platform), m_window(window),
+      m_systemLanguages(std::move(systemLanguages)),
+      m_qtTranslations(std::make_unique<QtTranslations>())
+{
+    PreferenceStore* store = platformStore(platform);
+    if (!store) {
+        m_missingStore = std::make_unique<UnavailablePreferenceStore>();
+        store = m_missingStore.get();
+    }
+    m_services = std::make_unique<CoreServices>(*store);
+    m_state = std::make_unique<MainScreenState>(platform, *m_services);
+    rebuild();
+    m_screen = new MainScreen(
+        *m_state, *m_services, platform,
+        [this](std::optional<AppLocale> locale) { setLocale(std::move(locale)); }, &window);
+    window.setCentralWidget(m_screen);
+    // Right after the first frame: start-up work, then the stored language.
+    QTimer::singleShot(0, m_state.get(), &MainScreenState::initState);
+    QTimer::singleShot(0, this, &VeltoStudioApp::initLocale);
+}
+
+void VeltoStudioApp::openPaths(const QStringList& paths)
+{
+    if (!paths.isEmpty()) {
+        m_state->selectNavigationItem(0);
+        m_state->addPaths(paths);
+    }
+    m_window.raise();
+    m_window.activateWindow();
+}
+
+VeltoStudioApp::~VeltoStudioApp()
+{
+    // The screen shows the state and works through it: it goes first.
+    delete m_screen;
+}
+
+QString VeltoStudioApp::applicationTitle() const
+{
+    return m_scope->localizations().appTitle();
+}
+
+void VeltoStudioApp::setLocale(std::optional<AppLocale> locale)
+{
+    m_locale = std::move(locale);
+    rebuild();
+}
+
+void VeltoStudioApp::initLocale()
+{
+    // Whatever fails here, the application simply keeps following the system.
+    try {
+        const QString stored = m_services->settings.getLocaleOverride();
+        setLocale(mapOverrideToLocale(stored));
+    } catch (const std::exception&) {
+    }
+}
+
+void VeltoStudioApp::rebuild()
+{
+    const QList<AppLocale> preferred =
+        m_locale ? QList<AppLocale>{*m_locale} : parseLanguageTags(m_systemLanguages());
+    m_activeLocale = resolveLocale(preferred, AppLocalizations::supportedLocales());
+    m_qtTranslations->apply(m_activeLocale);
+    auto localizations = AppLocalizations::delegate.load(m_activeLocale);
+    if (m_scope)
+        m_scope->setLocalizations(std::move(localizations));
+    else
+        m_scope = new LocalizationScope(std::move(localizations), &m_window);
+
+    // The window title never follows the language.
+    try {
+        m_platform.windowGeometry().setTitle(kWindowTitle);
+    } catch (const std::exception& error) {
+        debugLog(QStringLiteral("Cannot set the window title: %1").arg(error.what()));
+    }
+    emit rebuilt();
+}
+
+VeltoStudioApp* runApp(Platform& platform, QMainWindow& window, SystemLanguages systemLanguages,
+                       QStringList paths)
+{
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        AppTheme::applyLight(*application);
+    // Each step on its own: one that fails leaves the others to be done.
+    const auto step = [&platform](const char* what, const auto& action) {
+        try {
+            action(platform.windowGeometry());
+        } catch (const std::exception& error) {
+            debugLog(QStringLiteral("Cannot set the window's %1: %2").arg(what, error.what()));
+        }
+    };
+    step("title", [](WindowGeometry& geometry) { geometry.setTitle(kWindowTitle); });
+    step("minimum size",
+         [](WindowGeometry& geometry) { geometry.setMinimumSize(kMinimumWindowSize); });
+    step("maximum size", [](WindowGeometry& geometry) { geometry.setMaximumSize(std::nullopt); });
+    step("frame", [](WindowGeometry& geometry) {
+        if (const auto frame = initialWindowFrame(geometry.windowInfo()))
+            geometry.setFrame(*frame);
+    });
+    auto* app = new VeltoStudioApp(platform, window, std::move(systemLanguages));
+    if (!paths.isEmpty()) {
+        // After the start-up work queued by the root.
+        QTimer::singleShot(0, app, [app, paths] { app->openPaths(paths); });
+    }
+    return app;
+}
+
+} // namespace velto

@@ -1,0 +1,380 @@
+#include "dialogs/camera_selection_dialog.h"
+
+#include "camera/favorites_service.h"
+#include "dialogs/camera_cell_delegate.h"
+#include "l10n/app_localizations.h"
+#include "l10n/localization_scope.h"
+#include "style/app_colors.h"
+#include "style/app_theme.h"
+#include "widgets/dimmed_overlay.h"
+#include "widgets/svg_icon.h"
+#include "workflow/camera_selection_session.h"
+#include "workflow/main_screen_state.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace velto {
+namespace {
+
+constexpr int kWidth = 700;
+constexpr int kHeight = 600;
+constexpr int kColumns = 3;
+
+enum ItemRole { brandRole = Qt::UserRole + 1, modelRole };
+
+QIcon uiIcon(const char* name, const QColor& color, int size = 16)
+{
+    return QIcon(
+        svgIcon(QStringLiteral(":/assets/icons/ui/%1.svg").arg(QLatin1String(name)), size, color));
+}
+
+// A grid of three columns whose cells are three times as wide as they are high.
+class CameraGrid : public QListWidget {
+public:
+    explicit CameraGrid(QWidget* parent) : QListWidget(parent)
+    {
+        setViewMode(QListView::IconMode);
+        setFlow(QListView::LeftToRight);
+        setWrapping(true);
+        setResizeMode(QListView::Adjust);
+        setMovement(QListView::Static);
+        setUniformItemSizes(true);
+        setSelectionMode(QAbstractItemView::NoSelection);
+        setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QListWidget::resizeEvent(event);
+        // The list keeps room for a scroll bar it may need; without it the third column
+        // would wrap onto the next row.
+        const int width =
+            (viewport()->width() - verticalScrollBar()->sizeHint().width() - 4) / kColumns;
+        setGridSize(QSize(width, width / 3));
+    }
+};
+
+} // namespace
+
+CameraSelectionDialog* CameraSelectionDialog::open(QWidget* window,
+                                                   std::shared_ptr<CameraSelectionSession> session,
+                                                   MainScreenState& state)
+{
+    auto* dialog = new CameraSelectionDialog(std::move(session), state);
+    new DimmedOverlay(window, dialog);
+    dialog->render();
+    dialog->m_search->setFocus();
+    return dialog;
+}
+
+CameraSelectionDialog::CameraSelectionDialog(std::shared_ptr<CameraSelectionSession> session,
+                                             MainScreenState& state)
+    : m_session(std::move(session)), m_state(state)
+{
+    setObjectName(QStringLiteral("cameraDialog"));
+    setFixedSize(kWidth, kHeight);
+
+    m_title = new QLabel(this);
+    m_title->setObjectName(QStringLiteral("cameraDialogTitle"));
+    m_title->setProperty("textRole", QStringLiteral("dialogHeading"));
+    m_close = new QToolButton(this);
+    m_close->setObjectName(QStringLiteral("cameraDialogClose"));
+    m_close->setIcon(uiIcon("close", colors::kSecondaryText));
+    m_close->setFixedSize(32, 32);
+    m_close->setCursor(Qt::PointingHandCursor);
+    auto* header = new QHBoxLayout;
+    header->addWidget(m_title, 1, Qt::AlignTop);
+    header->addWidget(m_close, 0, Qt::AlignTop);
+
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("cameraSearch"));
+    m_search->addAction(uiIcon("search", colors::kSecondaryText), QLineEdit::LeadingPosition);
+    m_clearSearch = m_search->addAction(uiIcon("close", colors::kSecondaryText, 14),
+                                        QLineEdit::TrailingPosition);
+    m_clearSearch->setObjectName(QStringLiteral("cameraSearchClear"));
+
+    m_brands = new QListWidget(this);
+    m_brands->setObjectName(QStringLiteral("cameraBrands"));
+    m_brands->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    m_strip = new QFrame(this);
+    m_strip->setObjectName(QStringLiteral("cameraSelectionStrip"));
+    auto* check = new QLabel(m_strip);
+    check->setPixmap(svgIcon(QStringLiteral(":/assets/icons/ui/check.svg"), 16, colors::kAccent));
+    m_stripText = new QLabel(m_strip);
+    m_stripText->setObjectName(QStringLiteral("cameraSelectionText"));
+    auto* stripLayout = new QHBoxLayout(m_strip);
+    stripLayout->setContentsMargins(12, 8, 12, 8);
+    stripLayout->addWidget(check);
+    stripLayout->addWidget(m_stripText, 1);
+
+    m_grid = new CameraGrid(this);
+    m_grid->setObjectName(QStringLiteral("cameraGrid"));
+    auto* cells = new CameraCellDelegate(m_grid);
+    m_grid->setItemDelegate(cells);
+    m_empty = new QLabel(this);
+    m_empty->setObjectName(QStringLiteral("cameraGridEmpty"));
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->setProperty("textRole", QStringLiteral("subtitle"));
+    m_pane = new QStackedWidget(this);
+    m_pane->addWidget(m_grid);
+    m_pane->addWidget(m_empty);
+    auto* right = new QVBoxLayout;
+    right->setSpacing(8);
+    right->addWidget(m_strip);
+    right->addWidget(m_pane, 1);
+    auto* panes = new QHBoxLayout;
+    panes->setSpacing(12);
+    panes->addWidget(m_brands, 1);
+    panes->addLayout(right, 2);
+
+    m_cancel = new QPushButton(this);
+    m_cancel->setObjectName(QStringLiteral("cameraDialogCancel"));
+    m_cancel->setProperty("controlStyle", QStringLiteral("text"));
+    m_cancel->setCursor(Qt::PointingHandCursor);
+    m_confirm = new QPushButton(this);
+    m_confirm->setObjectName(QStringLiteral("cameraDialogConfirm"));
+    AppButtons::primary(m_confirm);
+    auto* footer = new QHBoxLayout;
+    footer->addStretch();
+    footer->addWidget(m_cancel);
+    footer->addWidget(m_confirm);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 20);
+    layout->setSpacing(14);
+    layout->addLayout(header);
+    layout->addWidget(m_search);
+    layout->addLayout(panes, 1);
+    layout->addLayout(footer);
+
+    connect(m_close, &QToolButton::clicked, this, &CameraSelectionDialog::close);
+    connect(m_cancel, &QPushButton::clicked, this, &CameraSelectionDialog::close);
+    connect(m_confirm, &QPushButton::clicked, this, &CameraSelectionDialog::confirm);
+    connect(m_search, &QLineEdit::textEdited, this, &CameraSelectionDialog::searchTyped);
+    connect(m_clearSearch, &QAction::triggered, this, [this] {
+        m_session->clearSearch();
+        render();
+        m_search->setFocus();
+    });
+    connect(m_brands, &QListWidget::currentRowChanged, this, &CameraSelectionDialog::brandChosen);
+    // A click on the brand already chosen chooses it again, which clears the model.
+    connect(m_brands, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { brandChosen(m_brands->row(item)); });
+    connect(m_grid, &QListWidget::currentRowChanged, this, &CameraSelectionDialog::cellChosen);
+    connect(cells, &CameraCellDelegate::heartClicked, this,
+            [this](const QModelIndex& index) { heartClicked(index.row()); });
+    connect(&state, &MainScreenState::favoritesChanged, this, &CameraSelectionDialog::render);
+    // Enter on a focused button presses that button; anywhere else it confirms.
+    m_cancel->setAutoDefault(true);
+    m_confirm->setAutoDefault(true);
+    // Typing anywhere in the dialog searches.
+    for (QWidget* widget : {static_cast<QWidget*>(m_brands), static_cast<QWidget*>(m_grid),
+                            static_cast<QWidget*>(m_cancel), static_cast<QWidget*>(m_confirm),
+                            static_cast<QWidget*>(m_close)})
+        widget->installEventFilter(this);
+    setTabOrder(m_search, m_brands);
+    setTabOrder(m_brands, m_grid);
+    setTabOrder(m_grid, m_cancel);
+    setTabOrder(m_cancel, m_confirm);
+    setTabOrder(m_confirm, m_close);
+}
+
+void CameraSelectionDialog::confirm()
+{
+    if (!m_session->canConfirm())
+        return;
+    m_session->confirm();
+    close();
+}
+
+void CameraSelectionDialog::close()
+{
+    if (auto* overlay = qobject_cast<DimmedOverlay*>(parentWidget()))
+        overlay->close();
+}
+
+void CameraSelectionDialog::retranslate()
+{
+    const AppLocalizations& l10n = AppLocalizations::of(this);
+    m_title->setText(m_session->title());
+    m_close->setAccessibleName(l10n.bannerClose());
+    m_close->setToolTip(l10n.bannerClose());
+    m_search->setPlaceholderText(l10n.searchBrandOrModel());
+    m_search->setAccessibleName(l10n.searchBrandOrModel());
+    m_clearSearch->setText(l10n.clearSearch());
+    m_clearSearch->setToolTip(l10n.clearSearch());
+    m_brands->setAccessibleName(l10n.brandsList());
+    m_grid->setAccessibleName(l10n.modelsList());
+    m_cancel->setText(l10n.cancel());
+    m_confirm->setText(l10n.confirmSelection());
+}
+
+void CameraSelectionDialog::render()
+{
+    m_rendering = true;
+    retranslate();
+    const AppLocalizations& l10n = AppLocalizations::of(this);
+    // The box shows the search the lists follow, also when the dialog opens again.
+    if (m_search->text() != m_state.searchQuery())
+        m_search->setText(m_state.searchQuery());
+    m_clearSearch->setVisible(!m_state.searchQuery().isEmpty());
+    renderBrands();
+    renderGrid();
+    const bool chosen = m_session->canConfirm();
+    m_strip->setVisible(chosen);
+    m_stripText->setText(
+        l10n.selectedCamera(m_session->selectedBrand(), m_session->selectedModel()));
+    m_confirm->setEnabled(chosen);
+    m_rendering = false;
+}
+
+void CameraSelectionDialog::renderBrands()
+{
+    const AppLocalizations& l10n = AppLocalizations::of(this);
+    QStringList rows{l10n.favorites()};
+    for (const auto& entry : m_session->brandTable())
+        rows << entry.brand;
+    if (m_brands->count() != rows.size()) {
+        m_brands->clear();
+        for (int i = 0; i < rows.size(); ++i)
+            m_brands->addItem(rows.at(i));
+        m_brands->item(0)->setIcon(uiIcon("heart", colors::kFavorite));
+    }
+    for (int i = 0; i < rows.size(); ++i)
+        m_brands->item(i)->setText(rows.at(i));
+    const int current =
+        m_state.showFavorites() ? 0 : int(rows.indexOf(m_session->selectedBrand(), 1));
+    m_brands->setCurrentRow(current);
+    if (current < 0)
+        m_brands->clearSelection();
+}
+
+void CameraSelectionDialog::renderGrid()
+{
+    const AppLocalizations& l10n = AppLocalizations::of(this);
+    QList<std::pair<QString, QString>> cameras; // brand, model
+    if (m_state.showFavorites()) {
+        for (const QString& entry : m_state.favoriteModels())
+            cameras << FavoritesService::splitEntry(entry);
+    } else if (!m_session->selectedBrand().isEmpty()) {
+        for (const QString& model : m_session->modelsOfSelectedBrand())
+            cameras.append({m_session->selectedBrand(), model});
+    }
+    const int scrolled = m_grid->verticalScrollBar()->value();
+    m_grid->clear();
+    int current = -1;
+    for (const auto& [brand, model] : cameras) {
+        const bool favorite = m_state.isFavorite(brand, model);
+        const bool selected = m_session->selectedModel() == model &&
+                              (!m_state.showFavorites() || m_session->selectedBrand() == brand);
+        auto* item = new QListWidgetItem(
+            m_state.showFavorites() ? FavoritesService::entryFor(brand, model) : model, m_grid);
+        item->setData(brandRole, brand);
+        item->setData(modelRole, model);
+        item->setData(CameraCellDelegate::selectedRole, selected);
+        item->setData(CameraCellDelegate::favoriteRole, favorite);
+        item->setData(Qt::AccessibleDescriptionRole,
+                      favorite ? l10n.inFavorites() : l10n.notInFavorites());
+        if (selected)
+            current = m_grid->count() - 1;
+    }
+    m_grid->setCurrentRow(current);
+    m_grid->verticalScrollBar()->setValue(scrolled);
+    if (!cameras.isEmpty()) {
+        m_pane->setCurrentWidget(m_grid);
+    } else {
+        m_empty->setText(m_state.showFavorites() ? l10n.noFavoriteCameras()
+                                                 : l10n.selectBrandFirst());
+        m_pane->setCurrentWidget(m_state.showFavorites() || m_session->selectedBrand().isEmpty()
+                                     ? static_cast<QWidget*>(m_empty)
+                                     : static_cast<QWidget*>(m_grid));
+    }
+}
+
+void CameraSelectionDialog::brandChosen(int row)
+{
+    if (m_rendering || row < 0)
+        return;
+    if (row == 0)
+        m_session->showFavorites();
+    else
+        m_session->selectBrand(m_brands->item(row)->text());
+    render();
+}
+
+void CameraSelectionDialog::cellChosen(int row)
+{
+    if (m_rendering || row < 0)
+        return;
+    const QListWidgetItem* item = m_grid->item(row);
+    if (m_state.showFavorites())
+        m_session->selectFavorite(FavoritesService::entryFor(item->data(brandRole).toString(),
+                                                             item->data(modelRole).toString()));
+    else
+        m_session->selectModel(item->data(modelRole).toString());
+    render();
+    m_grid->setFocus();
+}
+
+void CameraSelectionDialog::heartClicked(int row)
+{
+    const QListWidgetItem* item = m_grid->item(row);
+    if (!item)
+        return;
+    // The grid is drawn again when the favourites have changed.
+    m_state.toggleFavorite(item->data(brandRole).toString(), item->data(modelRole).toString());
+}
+
+void CameraSelectionDialog::searchTyped(const QString& text)
+{
+    m_session->searchChanged(text);
+    render();
+}
+
+void CameraSelectionDialog::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        confirm();
+        return;
+    case Qt::Key_Escape:
+        close();
+        return;
+    default:
+        QFrame::keyPressEvent(event);
+    }
+}
+
+bool CameraSelectionDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool printable = !key->text().isEmpty() && key->text().at(0).isPrint() &&
+                               !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+                               key->key() != Qt::Key_Space;
+        if (printable) {
+            m_search->setFocus();
+            m_search->insert(key->text());
+            searchTyped(m_search->text());
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+} // namespace velto

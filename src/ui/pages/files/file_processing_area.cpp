@@ -1,0 +1,297 @@
+#include "pages/files/file_processing_area.h"
+
+#include "l10n/localization_scope.h"
+#include "pages/files/file_table_view.h"
+#include "pages/files/output_location_field.h"
+#include "pages/files/processing_speed_control.h"
+#include "platform/platform.h"
+#include "style/app_colors.h"
+#include "style/app_theme.h"
+#include "widgets/button_spinner.h"
+#include "widgets/eliding_label.h"
+#include "widgets/layout_button.h"
+#include "widgets/spinner.h"
+#include "widgets/svg_icon.h"
+#include "widgets/top_banner.h"
+#include "workflow/file_table_model.h"
+#include "workflow/main_screen_state.h"
+#include "workflow/processing_speed.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velto {
+namespace {
+
+constexpr int kControlHeight = 44;
+
+QIcon icon(const char* name, const QColor& color, int size = 16)
+{
+    return QIcon(
+        svgIcon(QStringLiteral(":/assets/icons/ui/%1.svg").arg(QLatin1String(name)), size, color));
+}
+
+// A bordered control of the bar: an icon, a text and, for those that open something, an
+// arrow. Its text is its accessible name.
+class BarButton : public LayoutButton {
+public:
+    BarButton(const char* iconName, bool withArrow, QWidget* parent) : LayoutButton(parent)
+    {
+        setProperty("controlStyle", QStringLiteral("field"));
+        setCursor(Qt::PointingHandCursor);
+        setFixedHeight(kControlHeight);
+        auto* glyph = new QLabel(this);
+        glyph->setPixmap(svgIcon(QStringLiteral(":/assets/icons/ui/%1.svg").arg(iconName), 16,
+                                 colors::kSecondaryText));
+        m_label = new ElidingLabel(this);
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(12, 0, 12, 0);
+        layout->setSpacing(8);
+        layout->addWidget(glyph);
+        layout->addWidget(m_label);
+        if (withArrow) {
+            auto* arrow = new QLabel(this);
+            arrow->setPixmap(svgIcon(QStringLiteral(":/assets/icons/ui/expand.svg"), 14,
+                                     colors::kSecondaryText));
+            layout->addWidget(arrow);
+            arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+        glyph->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    // The label is cut with an ellipsis only when the bar is too narrow for it.
+    void setLabel(const QString& text)
+    {
+        m_label->setText(text);
+        setAccessibleName(text);
+    }
+
+private:
+    ElidingLabel* m_label;
+};
+
+QPushButton* headerButton(const char* objectName, const char* iconName, QWidget* parent)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(objectName));
+    button->setProperty("controlStyle", QStringLiteral("compact"));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setIcon(icon(iconName, colors::kText));
+    return button;
+}
+
+} // namespace
+
+FileProcessingArea::FileProcessingArea(MainScreenState& state, AppSettings& settings,
+                                       Platform& platform, QWidget* parent)
+    : QWidget(parent), m_state(state), m_platform(platform)
+{
+    setObjectName(QStringLiteral("fileProcessingArea"));
+    FileTableModel& model = state.fileTable();
+
+    // The card: header and table.
+    auto* card = new QFrame(this);
+    card->setObjectName(QStringLiteral("fileCard"));
+    m_title = new QLabel(card);
+    m_title->setObjectName(QStringLiteral("fileCountTitle"));
+    m_title->setProperty("textRole", QStringLiteral("title"));
+    m_loadingSpinner = new Spinner(14, colors::kAccent, card);
+    m_loadingText = new QLabel(card);
+    m_loadingText->setObjectName(QStringLiteral("loadingText"));
+    m_loadingText->setProperty("textRole", QStringLiteral("small"));
+    m_clear = headerButton("clearSelectedButton", "clear-all", card);
+    m_addMore = headerButton("addMoreFilesButton", "plus", card);
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(20, 14, 16, 10);
+    header->setSpacing(8);
+    header->addWidget(m_title);
+    header->addStretch();
+    header->addWidget(m_loadingSpinner);
+    header->addWidget(m_loadingText);
+    header->addSpacing(8);
+    header->addWidget(m_clear);
+    header->addWidget(m_addMore);
+    m_table = new FileTableView(model, card);
+    auto* cardLayout = new QVBoxLayout(card);
+    cardLayout->setContentsMargins(0, 0, 0, 0);
+    cardLayout->setSpacing(0);
+    cardLayout->addLayout(header);
+    cardLayout->addWidget(m_table, 1);
+
+    // The control bar.
+    auto* globalCamera = new BarButton("globe", true, this);
+    globalCamera->setObjectName(QStringLiteral("globalCameraButton"));
+    m_globalCamera = globalCamera;
+    auto* applyToAll = new BarButton("done-all", false, this);
+    applyToAll->setObjectName(QStringLiteral("applyToAllButton"));
+    m_applyToAll = applyToAll;
+    FileDialog* dialog = nullptr;
+    try {
+        dialog = &platform.fileDialog();
+    } catch (const std::exception&) {
+    }
+    m_output = new OutputLocationField(settings, dialog, model, this);
+    m_output->setProperty("controlStyle", QStringLiteral("field"));
+    m_output->setFixedHeight(kControlHeight);
+    m_output->setMinimumWidth(160);
+    m_speed = new ProcessingSpeedControl(concurrencyLimit(processorCount()), this);
+    m_speed->setProperty("controlStyle", QStringLiteral("field"));
+    m_speed->setFixedHeight(kControlHeight);
+    m_stop = new QPushButton(this);
+    m_stop->setObjectName(QStringLiteral("stopButton"));
+    m_stop->setIcon(icon("stop", colors::kError, 14));
+    AppButtons::secondary(m_stop);
+    m_start = new QPushButton(this);
+    m_start->setObjectName(QStringLiteral("startButton"));
+    AppButtons::primary(m_start);
+    // Room for the spinner and the longest of its three labels.
+    m_start->setMinimumWidth(150);
+    auto* bar = new QHBoxLayout;
+    bar->setSpacing(8);
+    bar->addWidget(m_globalCamera);
+    bar->addWidget(m_applyToAll);
+    // Twice the width of the free space after it.
+    bar->addWidget(m_output, 2);
+    bar->addStretch(1);
+    bar->addWidget(m_speed);
+    bar->addWidget(m_stop);
+    bar->addWidget(m_start);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setSpacing(16);
+    layout->addWidget(card, 1);
+    layout->addLayout(bar);
+
+    connect(m_clear, &QPushButton::clicked, &state, &MainScreenState::clearFiles);
+    connect(m_addMore, &QPushButton::clicked, &state, [&state] { state.selectFiles(); });
+    connect(m_globalCamera, &QPushButton::clicked, &state,
+            [&state] { state.showCameraSelectionDialog(); });
+    connect(m_applyToAll, &QPushButton::clicked, &state, &MainScreenState::applyGlobalToAll);
+    connect(m_start, &QPushButton::clicked, &state, [&state] { state.processFiles(); });
+    connect(m_stop, &QPushButton::clicked, &state, &MainScreenState::cancelProcessing);
+    connect(m_speed, &ProcessingSpeedControl::valueChosen, &state,
+            &MainScreenState::setConcurrency);
+    connect(m_table, &FileTableView::cameraRequested, &state,
+            [&state](int row) { state.showCameraSelectionDialog(row); });
+    connect(m_table, &FileTableView::removeRequested, &state, &MainScreenState::removeFile);
+    connect(m_table, &FileTableView::copyRequested, this, &FileProcessingArea::copyCell);
+    connect(m_output, &OutputLocationField::copyRequested, this, [this](const QString& text) {
+        copy(text, AppLocalizations::of(this).outputDirectoryCopied());
+    });
+
+    // Only what is not per file; the table follows the model by itself.
+    for (auto signal : {&FileTableModel::rowsInserted, &FileTableModel::rowsRemoved}) {
+        connect(&model, signal, this, [this] {
+            showFileCount();
+            showLoading();
+            m_output->refresh();
+        });
+    }
+    connect(&state, &MainScreenState::loadingChanged, this, &FileProcessingArea::showLoading);
+    connect(&state, &MainScreenState::processingChanged, this, &FileProcessingArea::showRunState);
+    connect(&state, &MainScreenState::globalCameraChanged, this,
+            &FileProcessingArea::showGlobalCamera);
+    connect(&state, &MainScreenState::concurrencyChanged, this,
+            [this] { m_speed->setValue(m_state.concurrency()); });
+    connect(&LocalizationScope::of(this), &LocalizationScope::changed, this,
+            &FileProcessingArea::retranslate);
+    m_startSpinner = new ButtonSpinner(m_start, colors::kOnAccent);
+    m_speed->setValue(state.concurrency());
+    retranslate();
+}
+
+void FileProcessingArea::retranslate()
+{
+    const AppLocalizations& l10n = AppLocalizations::of(this);
+    m_clear->setText(l10n.clearSelected());
+    m_addMore->setText(l10n.addMoreFiles());
+    static_cast<BarButton*>(m_applyToAll)->setLabel(l10n.applyToAllFiles());
+    m_stop->setText(l10n.stopProcessing());
+    m_speed->retranslate();
+    m_output->refresh();
+    m_state.fileTable().retranslate();
+    showFileCount();
+    showLoading();
+    showGlobalCamera();
+}
+
+void FileProcessingArea::showFileCount()
+{
+    m_title->setText(
+        AppLocalizations::of(this).selectedFilesCountLabel(int(m_state.files().size())));
+}
+
+void FileProcessingArea::showLoading()
+{
+    m_loadingSpinner->setVisible(m_state.isLoading());
+    m_loadingText->setVisible(m_state.isLoading());
+    m_loadingText->setText(
+        AppLocalizations::of(this).loadingProgress(m_state.loadedCount(), m_state.totalCount()));
+    m_clear->setEnabled(!m_state.isLoading() && !m_state.files().isEmpty());
+    showRunState();
+}
+
+void FileProcessingArea::showRunState()
+{
+    const AppLocalizations& l10n = AppLocalizations::of(this);
+    const bool processing = m_state.isProcessing();
+    const bool loading = m_state.isLoading();
+    m_speed->setEnabled(!processing && !loading);
+    m_stop->setVisible(processing);
+    m_start->setEnabled(!processing && !loading);
+    if (processing || loading) {
+        m_start->setText(processing ? l10n.processingButton() : l10n.readingFilesButton());
+        m_startSpinner->start();
+    } else {
+        m_startSpinner->stop(icon("play", colors::kOnAccent));
+        m_start->setText(l10n.startConversion());
+    }
+}
+
+void FileProcessingArea::showGlobalCamera()
+{
+    const QString brand = m_state.globalBrand();
+    const QString model = m_state.globalModel();
+    static_cast<BarButton*>(m_globalCamera)
+        ->setLabel(!brand.isEmpty() && !model.isEmpty() ? brand + u' ' + model
+                                                        : AppLocalizations::of(this).selectModel());
+}
+
+void FileProcessingArea::copyCell(const QModelIndex& index)
+{
+    const QVariant text = index.data(FileTableModel::copyTextRole);
+    if (!text.isValid())
+        return;
+    const AppLocalizations& l10n = AppLocalizations::of(this);
+    switch (FileTableModel::Column(index.column())) {
+    case FileTableModel::nameColumn:
+        copy(text.toString(), l10n.fileNameCopied());
+        break;
+    case FileTableModel::deviceColumn:
+        copy(text.toString(), l10n.deviceInfoCopied());
+        break;
+    case FileTableModel::capturedColumn:
+        copy(text.toString(), l10n.captureTimeCopied());
+        break;
+    default:
+        break;
+    }
+}
+
+void FileProcessingArea::copy(const QString& text, const QString& message)
+{
+    try {
+        m_platform.clipboard().setText(text);
+    } catch (const std::exception&) {
+        return;
+    }
+    if (isVisible())
+        showTopBanner(this, message);
+}
+
+} // namespace velto

@@ -1,0 +1,346 @@
+#include "pages/files/file_table_view.h"
+
+#include "l10n/app_localizations.h"
+#include "style/app_colors.h"
+#include "widgets/spinner.h"
+#include "widgets/svg_icon.h"
+#include "workflow/file_table_model.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+#include <cmath>
+
+namespace velto {
+namespace {
+
+constexpr int kRowHeight = 48;
+constexpr int kProgressWidth = 76;
+constexpr int kAnimationMilliseconds = 80;
+
+QRect cameraButtonIn(const QRect& cell)
+{
+    return cell.adjusted(6, 9, -6, -9);
+}
+
+QRect deleteButtonIn(const QRect& cell)
+{
+    return QRect(cell.center().x() - 14, cell.center().y() - 14, 28, 28);
+}
+
+// A queued file, or one without a report yet, shows a bar that runs to and fro.
+bool isIndeterminate(const std::optional<FileProgress>& progress)
+{
+    return !progress || progress->status() == FileProcessStatus::queued;
+}
+
+class FileCellDelegate : public QStyledItemDelegate {
+public:
+    FileCellDelegate(FileTableModel& model, QObject* parent)
+        : QStyledItemDelegate(parent), m_model(model)
+    {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        const int row = index.row();
+        switch (FileTableModel::Column(index.column())) {
+        case FileTableModel::deviceColumn:
+            if (FileTableModel::isExifUnread(m_model.file(row))) {
+                paintCellBackground(*painter, option, index);
+                paintLoading(*painter, option, index.data().toString());
+                return;
+            }
+            break;
+        case FileTableModel::cameraColumn:
+            paintCellBackground(*painter, option, index);
+            paintCameraButton(*painter, option, index.data().toString());
+            return;
+        case FileTableModel::actionsColumn:
+            paintCellBackground(*painter, option, index);
+            if (m_model.isProcessing())
+                paintProgress(*painter, option, m_model.progressOf(row), index.data().toString());
+            else
+                paintDeleteButton(*painter, option);
+            return;
+        default:
+            break;
+        }
+        QStyleOptionViewItem plain = option;
+        plain.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, plain, index);
+    }
+
+private:
+    // What every cell has under its content: background and the line between rows.
+    void paintCellBackground(QPainter& painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const
+    {
+        QStyleOptionViewItem empty = option;
+        initStyleOption(&empty, index);
+        empty.text.clear();
+        empty.state &= ~QStyle::State_HasFocus;
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &empty, &painter, widget);
+    }
+
+    static void paintLoading(QPainter& painter, const QStyleOptionViewItem& option,
+                             const QString& text)
+    {
+        const QRect cell = option.rect.adjusted(9, 0, -4, 0);
+        paintSpinner(painter, QRectF(cell.left(), cell.center().y() - 6, 12, 12),
+                     colors::kSecondaryText);
+        painter.save();
+        painter.setPen(colors::kSecondaryText);
+        painter.drawText(cell.adjusted(18, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
+        painter.restore();
+    }
+
+    static void paintCameraButton(QPainter& painter, const QStyleOptionViewItem& option,
+                                  const QString& text)
+    {
+        const QRect button = cameraButtonIn(option.rect);
+        const bool hovered = option.state & QStyle::State_MouseOver;
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(button).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+        painter.fillPath(shape, hovered ? colors::kHover : colors::kSurface);
+        painter.setPen(colors::kBorder);
+        painter.drawPath(shape);
+        painter.drawPixmap(
+            button.left() + 8, button.center().y() - 7,
+            svgIcon(QStringLiteral(":/assets/icons/ui/camera.svg"), 14, colors::kSecondaryText));
+        painter.drawPixmap(
+            button.right() - 20, button.center().y() - 7,
+            svgIcon(QStringLiteral(":/assets/icons/ui/expand.svg"), 14, colors::kSecondaryText));
+        const QRect label = button.adjusted(28, 0, -24, 0);
+        painter.setPen(colors::kText);
+        painter.drawText(label, Qt::AlignVCenter | Qt::AlignLeft,
+                         option.fontMetrics.elidedText(text, Qt::ElideRight, label.width()));
+        painter.restore();
+    }
+
+    static void paintDeleteButton(QPainter& painter, const QStyleOptionViewItem& option)
+    {
+        const QRect button = deleteButtonIn(option.rect);
+        if (option.state & QStyle::State_MouseOver) {
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colors::kHover);
+            painter.drawRoundedRect(button, 6, 6);
+            painter.restore();
+        }
+        painter.drawPixmap(
+            button.center().x() - 9, button.center().y() - 9,
+            svgIcon(QStringLiteral(":/assets/icons/ui/delete.svg"), 18, colors::kError));
+    }
+
+    static void paintProgress(QPainter& painter, const QStyleOptionViewItem& option,
+                              const std::optional<FileProgress>& progress, const QString& text)
+    {
+        const QRect cell = option.rect;
+        const QRectF track(cell.center().x() - kProgressWidth / 2.0, cell.center().y() - 9,
+                           kProgressWidth, 6);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colors::kBorder);
+        painter.drawRoundedRect(track, 3, 3);
+        painter.setBrush(colors::kAccent);
+        if (isIndeterminate(progress)) {
+            const qreal phase = spinnerPhase();
+            const qreal width = track.width() / 3;
+            const qreal travel = (track.width() - width) * (0.5 - 0.5 * std::cos(phase * 2 * M_PI));
+            painter.drawRoundedRect(QRectF(track.left() + travel, track.top(), width, 6), 3, 3);
+        } else {
+            const qreal share = std::clamp(progress->percent(), 0.0, 100.0) / 100;
+            if (share > 0)
+                painter.drawRoundedRect(QRectF(track.left(), track.top(), track.width() * share, 6),
+                                        3, 3);
+        }
+        QFont small = option.font;
+        small.setPixelSize(11);
+        painter.setFont(small);
+        painter.setPen(colors::kSecondaryText);
+        const QRectF label(cell.left() + 2, track.bottom() + 2, cell.width() - 4, 16);
+        painter.drawText(label, Qt::AlignHCenter | Qt::AlignTop,
+                         QFontMetrics(small).elidedText(text, Qt::ElideRight, int(label.width())));
+        painter.restore();
+    }
+
+    FileTableModel& m_model;
+};
+
+} // namespace
+
+FileTableView::FileTableView(FileTableModel& model, QWidget* parent)
+    : QTableView(parent), m_model(model), m_longPress(new QTimer(this)),
+      m_animation(new QTimer(this))
+{
+    setObjectName(QStringLiteral("fileTable"));
+    setModel(&model);
+    setItemDelegate(new FileCellDelegate(model, this));
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setShowGrid(false);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
+    setMouseTracking(true);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
+
+    QHeaderView* header = horizontalHeader();
+    header->setHighlightSections(false);
+    header->setSectionsClickable(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setMinimumSectionSize(40);
+    const std::pair<FileTableModel::Column, int> widths[] = {
+        {FileTableModel::indexColumn, 56},   {FileTableModel::sizeColumn, 80},
+        {FileTableModel::deviceColumn, 190}, {FileTableModel::capturedColumn, 160},
+        {FileTableModel::cameraColumn, 200}, {FileTableModel::actionsColumn, 96},
+    };
+    for (const auto& [column, width] : widths) {
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+        header->resizeSection(column, width);
+    }
+    header->setSectionResizeMode(FileTableModel::nameColumn, QHeaderView::Stretch);
+
+    m_longPress->setSingleShot(true);
+    m_longPress->setInterval(kLongPress);
+    connect(m_longPress, &QTimer::timeout, this, [this] {
+        if (m_pressed.isValid() && isCopyable(m_pressed))
+            emit copyRequested(m_pressed);
+        m_pressed = QPersistentModelIndex();
+    });
+    m_animation->setInterval(kAnimationMilliseconds);
+    connect(m_animation, &QTimer::timeout, this, &FileTableView::redrawMovingCells);
+}
+
+QRect FileTableView::cameraButtonRect(int row) const
+{
+    return cameraButtonIn(visualRect(m_model.index(row, FileTableModel::cameraColumn)));
+}
+
+QRect FileTableView::deleteButtonRect(int row) const
+{
+    return deleteButtonIn(visualRect(m_model.index(row, FileTableModel::actionsColumn)));
+}
+
+bool FileTableView::isCopyable(const QModelIndex& index) const
+{
+    return index.data(FileTableModel::copyTextRole).isValid();
+}
+
+void FileTableView::mousePressEvent(QMouseEvent* event)
+{
+    QTableView::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_pressed = indexAt(event->position().toPoint());
+    m_pressedAt = event->position().toPoint();
+    if (m_pressed.isValid())
+        m_longPress->start();
+}
+
+void FileTableView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_longPress->isActive() && (event->position().toPoint() - m_pressedAt).manhattanLength() >
+                                       QApplication::startDragDistance())
+        m_longPress->stop();
+    QTableView::mouseMoveEvent(event);
+}
+
+void FileTableView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool wasShortPress = m_longPress->isActive();
+    m_longPress->stop();
+    QTableView::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton || !wasShortPress)
+        return;
+    const QPoint at = event->position().toPoint();
+    const QModelIndex index = indexAt(at);
+    if (!index.isValid() || index != QModelIndex(m_pressed))
+        return;
+    if (index.column() == FileTableModel::cameraColumn &&
+        cameraButtonRect(index.row()).contains(at))
+        emit cameraRequested(index.row());
+    else if (index.column() == FileTableModel::actionsColumn && !m_model.isProcessing() &&
+             deleteButtonRect(index.row()).contains(at))
+        emit removeRequested(index.row());
+}
+
+void FileTableView::contextMenuEvent(QContextMenuEvent* event)
+{
+    const QModelIndex index = indexAt(event->pos());
+    if (!isCopyable(index))
+        return;
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("fileTableMenu"));
+    const QAction* copy = menu.addAction(AppLocalizations::of(this).copyText());
+    if (menu.exec(event->globalPos()) == copy)
+        emit copyRequested(index);
+}
+
+void FileTableView::keyPressEvent(QKeyEvent* event)
+{
+    const QModelIndex current = currentIndex();
+    if (current.isValid()) {
+        const bool activate = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                              event->key() == Qt::Key_Space;
+        if (activate && current.column() == FileTableModel::cameraColumn) {
+            emit cameraRequested(current.row());
+            return;
+        }
+        if (event->key() == Qt::Key_Delete && !m_model.isProcessing()) {
+            emit removeRequested(current.row());
+            return;
+        }
+        if (event->matches(QKeySequence::Copy) && isCopyable(current)) {
+            emit copyRequested(current);
+            return;
+        }
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void FileTableView::showEvent(QShowEvent* event)
+{
+    m_animation->start();
+    QTableView::showEvent(event);
+}
+
+void FileTableView::hideEvent(QHideEvent* event)
+{
+    m_animation->stop();
+    QTableView::hideEvent(event);
+}
+
+void FileTableView::redrawMovingCells()
+{
+    if (m_model.isEmpty())
+        return;
+    const int first = std::max(0, rowAt(0));
+    int last = rowAt(viewport()->height() - 1);
+    if (last < 0)
+        last = m_model.rowCount() - 1;
+    for (int row = first; row <= last; ++row) {
+        if (FileTableModel::isExifUnread(m_model.file(row)))
+            viewport()->update(visualRect(m_model.index(row, FileTableModel::deviceColumn)));
+        if (m_model.isProcessing() && isIndeterminate(m_model.progressOf(row)))
+            viewport()->update(visualRect(m_model.index(row, FileTableModel::actionsColumn)));
+    }
+}
+
+} // namespace velto

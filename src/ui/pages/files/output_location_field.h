@@ -1,0 +1,71 @@
+#pragma once
+
+#include "widgets/layout_button.h"
+
+#include <optional>
+
+#ifndef Q_MOC_RUN
+#include <QCoroTask>
+#endif
+
+class QLabel;
+class QTimer;
+
+namespace velto {
+
+class AppSettings;
+class FileDialog;
+class FileTableModel;
+
+// Where the next run puts its outputs, read from the two output settings each time it is
+// shown: the custom folder in "custom" mode, else the first file's folder, else "No file
+// selected". A click picks a folder, which is stored as the custom folder and then the
+// mode "custom"; a long press on the path asks for it to be copied. The two values it
+// last stored itself bridge the time until the settings are read again.
+class OutputLocationField : public LayoutButton {
+    Q_OBJECT
+
+public:
+    OutputLocationField(AppSettings& settings, FileDialog* dialog, const FileTableModel& files,
+                        QWidget* parent = nullptr);
+
+    // Reads the settings again and shows the result.
+    void refresh();
+    // The path (or "No file selected") as shown.
+    const QString& pathText() const { return m_pathText; }
+
+    // Its width comes from the bar's share of the free space, not from the path it shows.
+    QSize sizeHint() const override { return {minimumWidth(), LayoutButton::sizeHint().height()}; }
+
+signals:
+    void copyRequested(const QString& text);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    struct Location {
+        QString mode;
+        std::optional<QString> directory;
+    };
+    Location location() const;
+    std::optional<QString> firstFileFolder() const;
+    QCoro::Task<> pickFolder();
+    void showPath();
+
+    AppSettings& m_settings;
+    FileDialog* m_dialog;
+    const FileTableModel& m_files;
+    std::optional<QString> m_localMode;
+    std::optional<QString> m_localDirectory;
+    QString m_pathText;
+    QLabel* m_title;
+    QLabel* m_path;
+    QTimer* m_longPress;
+    bool m_longPressed = false;
+};
+
+} // namespace velto

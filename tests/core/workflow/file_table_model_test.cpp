@@ -1,0 +1,146 @@
+#include "support/printers.h"
+#include "workflow/file_table_model.h"
+
+#include <gtest/gtest.h>
+#include <QSignalSpy>
+
+namespace velto {
+namespace {
+
+// A model speaking English.
+class EnglishTable : public FileTableModel {
+public:
+    EnglishTable() : FileTableModel([this]() -> const AppLocalizations& { return *m_english; }) {}
+
+private:
+    std::unique_ptr<AppLocalizations> m_english = lookupAppLocalizations(AppLocale("en"));
+};
+
+FileModel photo(int number, std::optional<QString> model = std::nullopt)
+{
+    const QString name = QString("IMG_%1.dng").arg(number);
+    return FileModel({.path = "/card/" + name,
+                      .name = name,
+                      .extension = "dng",
+                      .size = 2048,
+                      .exifMake = model ? std::optional<QString>("SONY") : std::nullopt,
+                      .exifModel = model});
+}
+
+QList<FileModel> photos(int count)
+{
+    QList<FileModel> files;
+    for (int i = 0; i < count; ++i)
+        files << photo(i);
+    return files;
+}
+
+// The rows each dataChanged emission covered, as "first-last".
+QStringList changedRows(const QSignalSpy& spy)
+{
+    QStringList rows;
+    for (const QList<QVariant>& emission : spy) {
+        const auto topLeft = emission.at(0).value<QModelIndex>();
+        const auto bottomRight = emission.at(1).value<QModelIndex>();
+        EXPECT_EQ(topLeft.column(), 0);
+        EXPECT_EQ(bottomRight.column(), FileTableModel::columnCountValue - 1);
+        rows << QString("%1-%2").arg(topLeft.row()).arg(bottomRight.row());
+    }
+    return rows;
+}
+
+TEST(FileTableModel, AReportForOneOfAThousandFilesChangesThatRowAlone)
+{
+    EnglishTable model;
+    model.append(photos(1000));
+    model.setProcessing(true);
+    QSignalSpy changed(&model, &FileTableModel::dataChanged);
+
+    model.setProgress("/card/IMG_737.dng", FileProgress::writingStarted());
+    EXPECT_EQ(changedRows(changed), QStringList({"737-737"}));
+    EXPECT_EQ(model.index(737, FileTableModel::actionsColumn).data(), "Writing 50.0%");
+    EXPECT_EQ(model.progressOf(737), FileProgress::writingStarted());
+
+    // An EXIF result is one row too; a report for a file no longer listed changes none.
+    changed.clear();
+    model.replace(12, photo(12, "ILCE-7M4"));
+    model.setProgress("/elsewhere/IMG_1.dng", FileProgress::done());
+    EXPECT_EQ(changedRows(changed), QStringList({"12-12"}));
+    EXPECT_EQ(model.index(12, FileTableModel::deviceColumn).data(), "SONY ILCE-7M4");
+    EXPECT_EQ(model.progress().size(), 2) << "kept by path";
+
+    // A new run clears the reports of the rows that had one.
+    changed.clear();
+    model.clearProgress();
+    EXPECT_EQ(changedRows(changed), QStringList({"737-737"}));
+    EXPECT_EQ(model.progressOf(737), std::nullopt);
+}
+
+TEST(FileTableModel, PicksInsertRowsAndRemovalsRemoveThem)
+{
+    EnglishTable model;
+    QSignalSpy inserted(&model, &FileTableModel::rowsInserted);
+    QSignalSpy removed(&model, &FileTableModel::rowsRemoved);
+    model.append(photos(3));
+    model.append({photo(3), photo(4)});
+    ASSERT_EQ(inserted.size(), 2);
+    EXPECT_EQ(inserted.at(1).at(1).toInt(), 3);
+    EXPECT_EQ(inserted.at(1).at(2).toInt(), 4);
+    EXPECT_EQ(model.rowCount(), 5);
+
+    model.removeAt(1);
+    ASSERT_EQ(removed.size(), 1);
+    EXPECT_EQ(removed.at(0).at(1).toInt(), 1);
+    // Rows after the removed one are found at their new place.
+    EXPECT_EQ(model.rowOf("/card/IMG_4.dng"), 3);
+    EXPECT_EQ(model.rowOf("/card/IMG_1.dng"), std::nullopt);
+    EXPECT_EQ(model.index(3, FileTableModel::indexColumn).data(), 4);
+    model.removeAt(7);
+    EXPECT_EQ(removed.size(), 1) << "an index outside the list is ignored";
+
+    model.clear();
+    ASSERT_EQ(removed.size(), 2);
+    EXPECT_EQ(removed.at(1).at(2).toInt(), 3);
+    EXPECT_TRUE(model.isEmpty());
+    EXPECT_EQ(model.rowOf("/card/IMG_0.dng"), std::nullopt);
+}
+
+TEST(FileTableModel, CellsShowTheFileItsCameraAndItsProgressDuringARun)
+{
+    EnglishTable model;
+    const FileModel own =
+        photo(1).copyWith({.customBrand = "Nikon", .customModel = "Z8", .useCustomCamera = true});
+    const FileModel brandOnly =
+        photo(2).copyWith({.customBrand = "Nikon", .useCustomCamera = true});
+    model.append({own, brandOnly, photo(3, "ILCE-1")});
+    const auto cell = [&](int row, FileTableModel::Column column) {
+        return model.index(row, column).data().toString();
+    };
+    EXPECT_EQ(cell(0, FileTableModel::nameColumn), "IMG_1.dng");
+    EXPECT_EQ(cell(0, FileTableModel::sizeColumn), "2.0KB");
+    EXPECT_EQ(cell(0, FileTableModel::indexColumn), "1");
+    EXPECT_EQ(cell(0, FileTableModel::deviceColumn), "Loading…") << "not read yet";
+    EXPECT_EQ(cell(0, FileTableModel::capturedColumn), "Loading…");
+    EXPECT_TRUE(FileTableModel::isExifUnread(model.file(0)));
+    EXPECT_EQ(cell(2, FileTableModel::deviceColumn), "SONY ILCE-1");
+
+    EXPECT_EQ(cell(0, FileTableModel::cameraColumn), "Nikon Z8");
+    EXPECT_EQ(cell(1, FileTableModel::cameraColumn), "Select Model")
+        << "no model, no global camera";
+    QSignalSpy changed(&model, &FileTableModel::dataChanged);
+    model.setGlobalCamera("Sony", "α1");
+    EXPECT_EQ(changedRows(changed), QStringList({"0-2"}));
+    EXPECT_EQ(cell(1, FileTableModel::cameraColumn), "Sony α1");
+    EXPECT_EQ(cell(0, FileTableModel::cameraColumn), "Nikon Z8");
+
+    model.setProgress("/card/IMG_3.dng", FileProgress::done());
+    EXPECT_EQ(cell(2, FileTableModel::actionsColumn), "") << "progress shows only during a run";
+    EXPECT_EQ(model.index(2, FileTableModel::actionsColumn).data(Qt::AccessibleTextRole), "Remove");
+    model.setProcessing(true);
+    EXPECT_EQ(cell(2, FileTableModel::actionsColumn), "Done 100.0%");
+    EXPECT_EQ(cell(0, FileTableModel::actionsColumn), "Queued…") << "no report yet";
+    EXPECT_EQ(model.headerData(FileTableModel::capturedColumn, Qt::Horizontal), "Captured At");
+}
+
+} // namespace
+} // namespace velto
