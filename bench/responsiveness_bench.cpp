@@ -15,7 +15,7 @@
 #include "settings/settings_keys.h"
 #include "support/dng_writer.h"
 #include "support/fake_platform.h"
-#include "workflow/main_screen_state.h"
+#include "workflow/workflow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -115,18 +115,18 @@ int main(int argc, char* argv[])
     window.show();
     QCoreApplication::processEvents();
     auto* screen = window.findChild<MainScreen*>();
-    MainScreenState& state = screen->state();
-    state.setConcurrency(parser.value(concurrencyOption).toInt());
+    Workflow& workflow = screen->workflow();
+    workflow.run().setConcurrency(parser.value(concurrencyOption).toInt());
 
     LoopProbe probe;
     QElapsedTimer clock;
 
     // Intake.
-    QSignalSpy readsFinished(&state, &MainScreenState::readsFinished);
+    QSignalSpy readsFinished(&workflow.intake(), &FileIntake::readsFinished);
     fake.fileDialog->nextFiles = photos;
     probe.start();
     clock.start();
-    state.selectFiles();
+    workflow.intake().selectFiles();
     if (!readsFinished.wait(3600 * 1000))
         fail("the reads did not finish");
     probe.stop();
@@ -147,11 +147,11 @@ int main(int argc, char* argv[])
     std::sort(frames.begin(), frames.end());
 
     // A whole run.
-    state.setGlobalCamera("Sony", "α7R V");
-    QSignalSpy processing(&state, &MainScreenState::processingChanged);
+    workflow.cameras().setGlobalCamera("Sony", "α7R V");
+    QSignalSpy processing(&workflow.run(), &RunController::processingChanged);
     probe.start();
     clock.start();
-    state.processFiles();
+    workflow.run().processFiles();
     while (processing.size() < 2) {
         if (!processing.wait(3600 * 1000))
             fail("the run did not finish");
@@ -160,10 +160,10 @@ int main(int argc, char* argv[])
     const double runSeconds = clock.nsecsElapsed() / 1e9;
     const double runGap = probe.longestMilliseconds();
     int done = 0;
-    for (const FileProgress& progress : state.fileProgress())
+    for (const FileProgress& progress : workflow.fileTable().progress())
         done += progress.status() == FileProcessStatus::done;
 
-    std::printf("photos: %d, concurrency %d\n", count, state.concurrency());
+    std::printf("photos: %d, concurrency %d\n", count, workflow.run().concurrency());
     std::printf("intake: %.1f s, longest event-loop gap %.1f ms\n", intakeSeconds, intakeGap);
     std::printf("scrolling: %zu frames, median %.2f ms, longest %.2f ms\n", frames.size(),
                 frames.empty() ? 0.0 : frames.at(frames.size() / 2),

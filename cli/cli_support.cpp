@@ -63,7 +63,7 @@ QStringList nearestCameras(const QString& text, int count)
     return nearest;
 }
 
-CameraChoice parseCamera(const QString& text)
+TargetCamera parseCamera(const QString& text)
 {
     const auto [brand, model] = FavoritesService::splitEntry(text);
     if (CameraDatabase::modelsOf(brand).contains(model))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "camera/target_camera.h"
+
 #include <QJsonDocument>
 #include <QString>
 #include <QStringList>
@@ -23,15 +25,9 @@ void printOut(const QString& text);
 void printError(const QString& text);
 void printJson(const QJsonDocument& document);
 
-// A camera named on the command line as "BRAND MODEL".
-struct CameraChoice {
-    QString brand;
-    QString model;
-};
-
 // The catalogue entry "BRAND MODEL" (the brand, one space, a display model). Throws
 // UsageError naming the nearest catalogue entries when there is none.
-CameraChoice parseCamera(const QString& text);
+TargetCamera parseCamera(const QString& text);
 
 // The catalogue entries closest to `text`, best first.
 QStringList nearestCameras(const QString& text, int count = 3);

@@ -32,8 +32,8 @@ struct RunOutcome {
 };
 
 QCoro::Task<RunOutcome> runPipeline(FileService& service, QList<FileModel> files, int jobs,
-                                    CameraChoice camera, const RunCancellation& cancellation,
-                                    ProgressDisplay& display)
+                                    TargetCamera camera, std::optional<QString> converter,
+                                    const RunCancellation& cancellation, ProgressDisplay& display)
 {
     RunOutcome outcome;
     try {
@@ -44,13 +44,12 @@ QCoro::Task<RunOutcome> runPipeline(FileService& service, QList<FileModel> files
         callbacks.onFileProgress = [&](const FileModel& file, const FileProgress& progress) {
             display.report(file, progress);
         };
-        // Called outside the co_await: GCC 12 destroys temporaries created inside a
-        // co_await expression (here the callbacks) twice.
+        // GCC 12: the task is built outside the co_await (see platform/coroutines.h).
         auto run = service.processFilesPipeline(files,
                                                 {.convertConcurrency = jobs,
                                                  .writeConcurrency = jobs,
-                                                 .brand = camera.brand,
-                                                 .model = camera.model,
+                                                 .camera = camera,
+                                                 .converter = converter,
                                                  .cancellation = &cancellation},
                                                 std::move(callbacks));
         outcome.results = co_await std::move(run);
@@ -73,11 +72,20 @@ std::optional<QString> reasonToSkip(const QString& path)
     return std::nullopt;
 }
 
+// The word of the lines and of the JSON's "status": a file the run was stopped before is
+// "skipped", as it always was.
 QString statusOf(const ProcessResult& result)
 {
-    if (result.success)
+    switch (result.outcome) {
+    case FileOutcome::done:
         return QStringLiteral("done");
-    return result.isSkipped() ? QStringLiteral("skipped") : QStringLiteral("failed");
+    case FileOutcome::failed:
+        return QStringLiteral("failed");
+    case FileOutcome::skipped:
+    case FileOutcome::cancelled:
+        break;
+    }
+    return QStringLiteral("skipped");
 }
 
 } // namespace
@@ -105,7 +113,7 @@ int runProcess(CoreServices& services, PreferenceStore& store, const QStringList
 
     if (!parser.isSet(camera))
         throw UsageError("process needs --camera \"BRAND MODEL\"");
-    const CameraChoice target = parseCamera(parser.value(camera));
+    const TargetCamera target = parseCamera(parser.value(camera));
     bool jobsValid = false;
     const int jobCount = parser.value(jobs).toInt(&jobsValid);
     if (!jobsValid || jobCount < 1 || jobCount > kMaxJobs)
@@ -120,7 +128,7 @@ int runProcess(CoreServices& services, PreferenceStore& store, const QStringList
         runStore.overlay(settings::kOutputCustomDirectory,
                          QFileInfo(parser.value(outputDir)).absoluteFilePath());
     }
-    FileService fileService(services.exifToolService, services.dngConverterResolver, runStore);
+    FileService fileService(services.exifToolService, runStore);
 
     QList<FileModel> files;
     QList<Skipped> skipped;
@@ -135,10 +143,14 @@ int runProcess(CoreServices& services, PreferenceStore& store, const QStringList
         files << *fileService.createFileModelBasic(absolute);
         needsConverter = needsConverter || !files.last().isDng();
     }
-    if (needsConverter &&
-        services.dngConverterResolver.detect().status != DngConverterStatus::available) {
-        printError("warning: Adobe DNG Converter was not found, so files that are not DNG will "
-                   "fail; set DNG_CONVERTER_PATH to a converter (see README)\n");
+    // Looked for once, and only when a photo needs it.
+    std::optional<QString> converter;
+    if (needsConverter) {
+        converter = services.dngConverterResolver.detect().path;
+        if (!converter) {
+            printError("warning: Adobe DNG Converter was not found, so files that are not DNG "
+                       "will fail; set DNG_CONVERTER_PATH to a converter (see README)\n");
+        }
     }
 
     ProgressDisplay display(int(files.size()));
@@ -147,7 +159,7 @@ int runProcess(CoreServices& services, PreferenceStore& store, const QStringList
     RunOutcome outcome;
     if (!files.isEmpty()) {
         outcome = QCoro::waitFor(
-            runPipeline(fileService, files, jobCount, target, cancellation, display));
+            runPipeline(fileService, files, jobCount, target, converter, cancellation, display));
     }
     display.close();
     if (outcome.failure) {
@@ -177,11 +189,11 @@ int runProcess(CoreServices& services, PreferenceStore& store, const QStringList
             continue;
         const ProcessResult& result = byFile.value(absolute);
         const QString status = statusOf(result);
-        succeeded += result.success;
+        succeeded += result.succeeded();
         failed += status == u"failed";
         QJsonObject entry{{"file", result.filePath},
                           {"status", status},
-                          {"success", result.success},
+                          {"success", result.succeeded()},
                           {"message", result.message}};
         if (result.outputPath) {
             entry.insert("outputPath", *result.outputPath);

@@ -6,13 +6,38 @@
 #include <unistd.h>
 
 namespace velto::cli {
+namespace {
+
+// A stage as the progress lines name it; a file the run was stopped before is "skipped",
+// as the results call it.
+QString stageWord(FileProcessStatus status)
+{
+    switch (status) {
+    case FileProcessStatus::queued:
+        return QStringLiteral("queued");
+    case FileProcessStatus::converting:
+        return QStringLiteral("converting");
+    case FileProcessStatus::writing:
+        return QStringLiteral("writing");
+    case FileProcessStatus::done:
+        return QStringLiteral("done");
+    case FileProcessStatus::failed:
+        return QStringLiteral("failed");
+    case FileProcessStatus::skipped:
+    case FileProcessStatus::cancelled:
+        break;
+    }
+    return QStringLiteral("skipped");
+}
+
+} // namespace
 
 ProgressDisplay::ProgressDisplay(int total) : m_terminal(isatty(STDERR_FILENO)), m_total(total) {}
 
 void ProgressDisplay::report(const FileModel& file, const FileProgress& progress)
 {
     QString line = QStringLiteral("%1: %2 %3%")
-                       .arg(file.name(), nameOf(progress.status()))
+                       .arg(file.name(), stageWord(progress.status()))
                        .arg(progress.percent(), 0, 'f', 0);
     if (progress.message())
         line += QStringLiteral(" (%1)").arg(*progress.message());

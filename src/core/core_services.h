@@ -16,8 +16,7 @@ struct CoreServices {
                           QString applicationsFolder = QStringLiteral("/Applications"))
         : store(store), settings(store), exifToolLocator(store, std::move(exifToolLocations)),
           dngConverterResolver(store, std::move(applicationsFolder)),
-          exifToolService(exifToolLocator),
-          fileService(exifToolService, dngConverterResolver, store)
+          exifToolService(exifToolLocator), fileService(exifToolService, store)
     {}
 
     CoreServices(const CoreServices&) = delete;

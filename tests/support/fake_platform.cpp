@@ -58,6 +58,8 @@ QCoro::Task<QStringList> FakeFileDialog::pickFiles(QStringList extensions,
 {
     fileRequests << extensions;
     fileStartFolders << startFolder;
+    if (failure)
+        throw std::runtime_error(failure->toStdString());
     co_return std::exchange(nextFiles, {});
 }
 

@@ -41,6 +41,8 @@ public:
     QStringList nextFiles;
     std::optional<QString> nextDirectory;
     std::optional<QString> nextFile;
+    // While set, picking files throws std::runtime_error with it.
+    std::optional<QString> failure;
     // Start folders of the one-file picker, one per call.
     QList<std::optional<QString>> fileRequestStarts;
     QList<QStringList> fileRequests;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "converter/dng_converter_resolver.h"
 #include "run/file_service.h"
 #include "settings/settings_keys.h"
 #include "support/dng_writer.h"
@@ -75,8 +76,18 @@ protected:
         callbacks.onFileProgress = [this](const FileModel& file, const FileProgress& progress) {
             m_reports << ProgressReport{file.name(), progress};
         };
-        return waitForTask(m_service.processFilesPipeline(
-            files, {concurrency, concurrency, brand, model, cancellation}, std::move(callbacks)));
+        // The converter is looked for as a run from the window or the command line does.
+        const bool needsConverter = std::any_of(
+            files.begin(), files.end(), [](const FileModel& file) { return !file.isDng(); });
+        const std::optional<QString> converter =
+            needsConverter ? m_resolver.detect().path : std::nullopt;
+        return waitForTask(m_service.processFilesPipeline(files,
+                                                          {concurrency,
+                                                           concurrency,
+                                                           {brand.value_or(""), model.value_or("")},
+                                                           converter,
+                                                           cancellation},
+                                                          std::move(callbacks)));
     }
 
     QList<FileProgress> reportsOf(const QString& name) const
@@ -98,12 +109,12 @@ protected:
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     }
 
-    QJsonObject tagsOf(const QString& file) { return waitForTask(m_exifTool.readExifData(file)); }
+    QJsonObject tagsOf(const QString& file) { return waitForTask(m_exifTool.readExif(file)).tags; }
 
     ScopedEnvironment m_environment;
     DngConverterResolver m_resolver{m_store, path("Applications")};
     ExifToolService m_exifTool{m_locator};
-    FileService m_service{m_exifTool, m_resolver, m_store};
+    FileService m_service{m_exifTool, m_store};
     QList<ProgressReport> m_reports;
     QList<std::pair<int, int>> m_progress;
     QStringList m_log;

@@ -329,7 +329,7 @@ std::optional<QString> CameraDatabase::findBrandByMake(const std::optional<QStri
 QList<CameraModel> CameraDatabase::getPopularModels()
 {
     const PopularEntry& first = popularModels().first();
-    return {CameraModel{first.brand, first.model, getExifModel(first.model), false}};
+    return {CameraModel{first.brand, first.model, getExifModel(first.model)}};
 }
 
 } // namespace velto

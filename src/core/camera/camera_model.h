@@ -1,8 +1,5 @@
 #pragma once
 
-#include "photos/ordered_json.h"
-
-#include <QHashFunctions>
 #include <QString>
 
 namespace velto {
@@ -13,19 +10,8 @@ struct CameraModel {
     QString brand;
     QString displayName;
     QString exifModel;
-    bool isFavorite = false;
 
-    OrderedJsonObject toJson() const;
-    // "CameraModel(brand: Sony, displayName: α7R V, exifModel: ILCE-7RM5, isFavorite: false)"
-    QString toString() const;
-
-    // The favourite flag plays no part in identity.
-    friend bool operator==(const CameraModel& a, const CameraModel& b)
-    {
-        return a.brand == b.brand && a.displayName == b.displayName && a.exifModel == b.exifModel;
-    }
+    friend bool operator==(const CameraModel&, const CameraModel&) = default;
 };
-
-size_t qHash(const CameraModel& camera, size_t seed = 0) noexcept;
 
 } // namespace velto

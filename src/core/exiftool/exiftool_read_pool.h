@@ -49,6 +49,8 @@ public:
     // itself. Batches that were waiting for a process fail at once.
     void closeWhenIdle();
     bool isBusy() const { return m_busy > 0; }
+    // The most processes that live at once, and so the most batches that run at once.
+    int size() const { return m_size; }
 
     // The processes alive now, for tests and diagnostics.
     int processCount() const { return int(m_clients.size()); }

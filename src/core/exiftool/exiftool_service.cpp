@@ -95,19 +95,6 @@ ExifToolService::~ExifToolService()
         m_readPool.release()->closeWhenIdle();
 }
 
-QCoro::Task<bool> ExifToolService::isExifToolAvailable()
-{
-    try {
-        const QStringList arguments{QStringLiteral("-ver")};
-        const ProcessOutput output =
-            co_await runProcess(m_locator.resolveExifToolPath(), arguments);
-        co_return output.succeeded();
-    } catch (const std::exception& error) {
-        debugLog(QStringLiteral("ExifTool不可用: ") + errorText(error));
-        co_return false;
-    }
-}
-
 namespace {
 
 // Why a path cannot be read as a photograph before ExifTool is asked, or none. ExifTool
@@ -227,14 +214,6 @@ QCoro::Task<ExifToolService::ExifRead> ExifToolService::readExif(QString filePat
     }
 }
 
-QCoro::Task<QJsonObject> ExifToolService::readExifData(QString filePath)
-{
-    auto reading = readExif(filePath);
-    const ExifRead read = co_await std::move(reading);
-    read.logFailure();
-    co_return read.error ? QJsonObject() : read.tags;
-}
-
 void ExifToolService::ExifRead::logFailure() const
 {
     if (!error)
@@ -261,26 +240,6 @@ std::optional<QString> ExifToolService::lensOf(const QJsonObject& exif)
 std::optional<QString> ExifToolService::dateTimeOf(const QJsonObject& exif)
 {
     return firstPresent(exif, {"DateTimeOriginal", "CreateDate", "DateTime"});
-}
-
-QString ExifToolService::getCameraMake(const QJsonObject& exif)
-{
-    return cameraMakeOf(exif).value_or(kUnknown);
-}
-
-QString ExifToolService::getCameraModel(const QJsonObject& exif)
-{
-    return cameraModelOf(exif).value_or(kUnknown);
-}
-
-QString ExifToolService::getLens(const QJsonObject& exif)
-{
-    return lensOf(exif).value_or(kUnknown);
-}
-
-QString ExifToolService::getDateTime(const QJsonObject& exif)
-{
-    return dateTimeOf(exif).value_or(kUnknown);
 }
 
 QStringList ExifToolService::writeArguments(const QString& dngPath, const CameraIdentity& identity,

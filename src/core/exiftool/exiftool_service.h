@@ -22,9 +22,6 @@ namespace velto {
 // and writes a target camera's identity into a DNG through a stay-open client.
 class ExifToolService {
 public:
-    // The text the getters give for a tag the summary lacks.
-    static inline const QString kUnknown = QStringLiteral("未知");
-
     using TagList = QList<std::pair<QString, QString>>;
 
     // Reads go through a pool of at most `readers` processes, which leave after
@@ -35,9 +32,6 @@ public:
 
     ExifToolLocator& locator() const { return m_locator; }
     ExifToolReadPool& readPool() const { return *m_readPool; }
-
-    // ExifTool starts and reports its version ("-ver" exits with 0).
-    QCoro::Task<bool> isExifToolAvailable();
 
     // What reading a photograph gave: its tags (the first object of ExifTool's JSON
     // output: tag name to value), or why it could not be read (no such file, a folder,
@@ -54,9 +48,6 @@ public:
     };
     QCoro::Task<ExifRead> readExif(QString filePath);
 
-    // The tags of readExif; empty when nothing could be read (logged). Never fails.
-    QCoro::Task<QJsonObject> readExifData(QString filePath);
-
     // The summary's values, none when the file lacks them.
     static std::optional<QString> cameraMakeOf(const QJsonObject& exif);
     static std::optional<QString> cameraModelOf(const QJsonObject& exif);
@@ -64,12 +55,6 @@ public:
     static std::optional<QString> lensOf(const QJsonObject& exif);
     // DateTimeOriginal, CreateDate, then DateTime.
     static std::optional<QString> dateTimeOf(const QJsonObject& exif);
-
-    // The same values with kUnknown for a missing one, as they are shown.
-    static QString getCameraMake(const QJsonObject& exif);
-    static QString getCameraModel(const QJsonObject& exif);
-    static QString getLens(const QJsonObject& exif);
-    static QString getDateTime(const QJsonObject& exif);
 
     // Writes the identity's Make, Model and UniqueCameraModel, then each extra tag, into
     // the DNG at `dngPath` in place; or, given a `source` DNG, writes the tagged copy of the

@@ -23,6 +23,12 @@ const AppLocalizations& AppLocalizations::of(const QObject* context)
     return LocalizationScope::of(context).localizations();
 }
 
+const AppLocalizations& englishLocalizations()
+{
+    static const AppLocalizationsEn english;
+    return english;
+}
+
 std::unique_ptr<AppLocalizations> lookupAppLocalizations(const AppLocale& locale)
 {
     const QString& language = locale.languageCode();

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -169,6 +170,13 @@ public:
     virtual QString platformJike() const = 0;
     virtual QString platformBlog() const = 0;
 };
+
+// The message set of the language shown now, asked for each time a text is made, so that a
+// change of language reaches logic that outlives it.
+using CurrentLocalizations = std::function<const AppLocalizations&()>;
+
+// English: the message set of logic that runs without a window.
+const AppLocalizations& englishLocalizations();
 
 class UnsupportedLocaleError : public std::runtime_error {
 public:

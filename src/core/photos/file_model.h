@@ -1,10 +1,8 @@
 #pragma once
 
-#include "photos/ordered_json.h"
-#include "run/process_status.h"
+#include "camera/target_camera.h"
 
 #include <QDateTime>
-#include <QHashFunctions>
 #include <QString>
 
 #include <optional>
@@ -15,8 +13,7 @@ namespace velto {
 // camera choice. Immutable; a change builds a new record.
 class FileModel {
 public:
-    // What a new record is built from. The status is always pending and the error
-    // message absent.
+    // What a new record is built from.
     struct Fields {
         QString path{};
         QString name{};
@@ -57,8 +54,6 @@ public:
     const QString& extension() const { return m_fields.extension; }
     qint64 size() const { return m_fields.size; }
     const QDateTime& lastModified() const { return m_fields.lastModified; }
-    FileProcessingStatus status() const { return FileProcessingStatus::pending; }
-    std::optional<QString> errorMessage() const { return std::nullopt; }
     const std::optional<QString>& customBrand() const { return m_fields.customBrand; }
     const std::optional<QString>& customModel() const { return m_fields.customModel; }
     bool useCustomCamera() const { return m_fields.useCustomCamera; }
@@ -73,23 +68,23 @@ public:
     // this way.
     FileModel copyWith(const CameraChange& change) const;
 
-    // Whether this file has a camera to apply: its own brand and model when it uses its
-    // own camera and has them, each falling back to the global one, both non-empty.
-    bool hasValidCameraSettings(const QString& globalBrand, const QString& globalModel) const;
+    // The camera written into this file's output: its own brand and model when it uses its
+    // own camera and has them, each falling back to the camera chosen for all files. The
+    // one rule for the run, the window's camera cell and the check before a run.
+    TargetCamera targetCamera(const TargetCamera& global) const;
+    // Whether that camera is complete.
+    bool hasValidCameraSettings(const QString& globalBrand, const QString& globalModel) const
+    {
+        return targetCamera({globalBrand, globalModel}).isComplete();
+    }
 
     // "512B", "1.5KB", "12.0MB", "1.0GB".
     QString formattedSize() const;
-
-    OrderedJsonObject toJson() const;
-    // "FileModel(path: …, name: …, extension: …, size: …, status: FileProcessingStatus.pending)"
-    QString toString() const;
 
     friend bool operator==(const FileModel& a, const FileModel& b);
 
 private:
     Fields m_fields;
 };
-
-size_t qHash(const FileModel& file, size_t seed = 0) noexcept;
 
 } // namespace velto

@@ -13,10 +13,9 @@
 
 namespace velto {
 
-FileService::FileService(ExifToolService& exifTool, DngConverterResolver& converters,
-                         PreferenceStore& store, ClientFactory makeClient)
-    : m_exifTool(exifTool), m_converters(converters), m_store(store),
-      m_makeClient(std::move(makeClient))
+FileService::FileService(ExifToolService& exifTool, PreferenceStore& store,
+                         ClientFactory makeClient)
+    : m_exifTool(exifTool), m_store(store), m_makeClient(std::move(makeClient))
 {
     if (!m_makeClient) {
         m_makeClient = [this] {
@@ -41,12 +40,6 @@ std::optional<FileModel> FileService::createFileModelBasic(const QString& path) 
         debugLog(QStringLiteral("创建基本文件模型失败: ") + errorText(error));
         return std::nullopt;
     }
-}
-
-QCoro::Task<std::optional<FileModel>> FileService::createFileModel(QString path)
-{
-    auto reading = readFile(path);
-    co_return (co_await std::move(reading)).record;
 }
 
 QCoro::Task<FileService::FileRead> FileService::readFile(QString path)
@@ -98,13 +91,8 @@ QCoro::Task<QList<ProcessResult>> FileService::processFilesPipeline(QList<FileMo
                                                                     PipelineOptions options,
                                                                     PipelineCallbacks callbacks)
 {
-    RunPlan plan = planRun(files, options.brand, options.model, outputLocation());
-    // The converter is looked for once, and only when a photo needs it.
-    const bool needsConverter =
-        std::any_of(plan.files.begin(), plan.files.end(),
-                    [](const PlannedFile& planned) { return !planned.file.isDng(); });
-    const DngConversion conversion(needsConverter ? m_converters.detect().path : std::nullopt,
-                                   options.cancellation);
+    RunPlan plan = planRun(files, options.camera, outputLocation());
+    const DngConversion conversion(options.converter, options.cancellation);
     ProcessingRun run(std::move(options), std::move(callbacks), m_makeClient);
     // Called outside the co_await: GCC 12 destroys temporaries created inside a co_await
     // expression twice.

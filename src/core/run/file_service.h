@@ -1,6 +1,5 @@
 #pragma once
 
-#include "converter/dng_converter_resolver.h"
 #include "exiftool/exiftool_client.h"
 #include "exiftool/exiftool_service.h"
 #include "photos/file_model.h"
@@ -31,18 +30,13 @@ public:
     using PipelineOptions = velto::PipelineOptions;
     using PipelineCallbacks = velto::PipelineCallbacks;
 
-    // The output location is read through `store` once per run; the converter is found
-    // through `converters` once per run that needs it. Writers' clients come from
+    // The output location is read through `store` once per run; the converter is the one
+    // the caller found for the run (PipelineOptions). Writers' clients come from
     // `makeClient`, by default clients of `exifTool`'s locator.
-    FileService(ExifToolService& exifTool, DngConverterResolver& converters, PreferenceStore& store,
-                ClientFactory makeClient = {});
+    FileService(ExifToolService& exifTool, PreferenceStore& store, ClientFactory makeClient = {});
 
     // The record with file facts only; none when no file exists there or anything fails.
     std::optional<FileModel> createFileModelBasic(const QString& path) const;
-
-    // The record with file facts and the EXIF summary (missing values stay absent); none
-    // when no file exists there or anything fails.
-    QCoro::Task<std::optional<FileModel>> createFileModel(QString path);
 
     // The record with file facts and the EXIF summary, or why the file cannot be read as
     // a photograph (see ExifToolService::readExif).
@@ -52,10 +46,14 @@ public:
     };
     QCoro::Task<FileRead> readFile(QString path);
 
+    // How many readFile calls do work at once: the size of ExifTool's read pool. Callers
+    // with many photos keep this many reads going; more would only wait for a process.
+    int readersAtOnce() const { return m_exifTool.readPool().size(); }
+
     // Runs the whole pipeline over its own copy of `files`, planned by planRun and carried
     // out by a ProcessingRun. Completes with one result per file: first those rejected in
     // planning, in input order, then the others in the order they finished, then those a
-    // cancellation skipped; a success names its output, a failure its reason. Fails only
+    // cancellation stopped; a success names its output, a failure its reason. Fails only
     // as a whole: an output folder that cannot be created, an ExifTool that cannot be
     // started, or a worker's unexpected error; writer processes are shut down on every
     // path.
@@ -71,7 +69,6 @@ private:
     OutputLocation outputLocation() const;
 
     ExifToolService& m_exifTool;
-    DngConverterResolver& m_converters;
     PreferenceStore& m_store;
     ClientFactory m_makeClient;
 };

@@ -6,23 +6,21 @@
 
 namespace velto {
 
-// The status a file record carries; live progress is kept in FileProgress instead.
-enum class FileProcessingStatus { pending };
+// The stage of one file during a processing run; the last three are how it ended.
+// `cancelled`: the run was stopped before the file was finished. `skipped`: the run left
+// the file out on purpose.
+enum class FileProcessStatus { queued, converting, writing, done, failed, skipped, cancelled };
 
-// The stage of one file during a processing run.
-enum class FileProcessStatus { queued, converting, writing, done, failed, skipped };
+// How one file of a run ended.
+enum class FileOutcome { done, failed, skipped, cancelled };
 
-QString toString(FileProcessingStatus status); // "FileProcessingStatus.pending"
-QString toString(FileProcessStatus status);    // "FileProcessStatus.queued"
-QString nameOf(FileProcessingStatus status);   // "pending"
-QString nameOf(FileProcessStatus status);      // "queued"
-
-// One progress report of one file: its stage, its progress from 0 to 100, and a failure
-// text on `failed`.
+// One progress report of one file: its stage, its progress from 0 to 100, and on failure
+// the fixed text of the step that failed and the reason in the words of what failed.
 class FileProgress {
 public:
     FileProgress(FileProcessStatus status, double percent,
-                 std::optional<QString> message = std::nullopt);
+                 std::optional<QString> message = std::nullopt,
+                 std::optional<QString> reason = std::nullopt);
     // Queued at 0 %, for containers that need a default value.
     FileProgress() : FileProgress(FileProcessStatus::queued, 0) {}
 
@@ -36,9 +34,7 @@ public:
     FileProcessStatus status() const { return m_status; }
     double percent() const { return m_percent; }
     const std::optional<QString>& message() const { return m_message; }
-
-    // "FileProgress(status: FileProcessStatus.done, percent: 100.0, message: null)"
-    QString toString() const;
+    const std::optional<QString>& reason() const { return m_reason; }
 
     friend bool operator==(const FileProgress&, const FileProgress&) = default;
 
@@ -46,26 +42,20 @@ private:
     FileProcessStatus m_status;
     double m_percent;
     std::optional<QString> m_message;
+    std::optional<QString> m_reason;
 };
 
-// The outcome of one file of a run: the fixed message, where the output went on success,
-// and on failure the reason in the words of what failed.
+// The outcome of one file of a run: how it ended, the fixed text of that ending (for the
+// command line's JSON), where the output went when done, and otherwise why, in the words of
+// what failed.
 struct ProcessResult {
-    // The message of a file a cancelled run did not finish.
-    static inline const QString kSkippedMessage = QStringLiteral("已跳过");
-
-    bool isSkipped() const { return !success && message == kSkippedMessage; }
-
-    bool success = false;
+    FileOutcome outcome = FileOutcome::failed;
     QString message{};
     QString filePath{};
     std::optional<QString> outputPath{};
-    std::optional<QString> effectiveBrand{};
-    std::optional<QString> effectiveModel{};
     std::optional<QString> reason{};
 
-    // "ProcessResult(success: true, message: 处理完成, filePath: /a.CR3, outputPath: null, ...)"
-    QString toString() const;
+    bool succeeded() const { return outcome == FileOutcome::done; }
 
     friend bool operator==(const ProcessResult&, const ProcessResult&) = default;
 };

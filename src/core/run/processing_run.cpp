@@ -18,6 +18,7 @@ namespace velto {
 namespace {
 
 const QString kCancelledReason = QStringLiteral("the run was cancelled");
+const QString kCancelledMessage = QStringLiteral("已跳过");
 
 // Awaits every task, then rethrows the first failure among them.
 QCoro::Task<> awaitAll(std::vector<QCoro::Task<>>& tasks)
@@ -47,7 +48,7 @@ QCoro::Task<> disposeAll(std::vector<std::unique_ptr<ExifToolClient>>& clients)
 } // namespace
 
 struct ProcessingRun::Job {
-    enum class State { pending, converted, done, failed, skipped };
+    enum class State { pending, converted, done, failed, cancelled };
 
     PlannedFile planned;
     State state = State::pending;
@@ -153,9 +154,9 @@ QCoro::Task<> ProcessingRun::convertOne(Job& job, const DngConversion& conversio
         m_callbacks.onLog(QStringLiteral("转换异常: ") + file.name() + QStringLiteral(" -> ") +
                           errorText(error));
         job.conversionFailure = errorText(error);
-        m_callbacks.onFileProgress(file,
-                                   FileProgress(FileProcessStatus::failed, 0,
-                                                QStringLiteral("转换异常: ") + errorText(error)));
+        m_callbacks.onFileProgress(
+            file, FileProgress(FileProcessStatus::failed, 0,
+                               QStringLiteral("转换异常: ") + errorText(error), errorText(error)));
         removeLeftovers(job);
         co_return;
     }
@@ -163,13 +164,14 @@ QCoro::Task<> ProcessingRun::convertOne(Job& job, const DngConversion& conversio
         job.state = Job::State::converted;
         m_callbacks.onFileProgress(file, FileProgress::convertingFinished());
     } else if (cancelled()) {
-        // Stopped half-way: it is skipped with the others at the end.
+        // Stopped half-way: it is reported cancelled with the others at the end.
         removeLeftovers(job);
     } else {
         m_callbacks.onLog(QStringLiteral("转换失败: ") + file.name());
         job.conversionFailure = outcome.failure;
-        m_callbacks.onFileProgress(
-            file, FileProgress(FileProcessStatus::failed, 0, QStringLiteral("DNG转换失败")));
+        m_callbacks.onFileProgress(file, FileProgress(FileProcessStatus::failed, 0,
+                                                      QStringLiteral("DNG转换失败"),
+                                                      job.conversionFailure));
         removeLeftovers(job);
     }
 }
@@ -251,7 +253,7 @@ QCoro::Task<> ProcessingRun::writeOne(Job& job, std::unique_ptr<ExifToolClient>&
             ExifToolService::writeDngExif(*client, written, planned.identity, extraTags, source);
         StepOutcome outcome = co_await std::move(writing);
         if (cancelled()) {
-            removeLeftovers(job); // skipped with the others at the end
+            removeLeftovers(job); // reported cancelled with the others at the end
             co_return;
         }
         if (outcome.succeeded()) {
@@ -260,7 +262,7 @@ QCoro::Task<> ProcessingRun::writeOne(Job& job, std::unique_ptr<ExifToolClient>&
                     moveReplacing(written, *job.tempPath);
                 moveReplacing(*job.tempPath, planned.finalOutputPath);
                 finish(job,
-                       ProcessResult{.success = true,
+                       ProcessResult{.outcome = FileOutcome::done,
                                      .message = QStringLiteral("处理完成"),
                                      .filePath = file.path(),
                                      .outputPath = planned.finalOutputPath},
@@ -307,7 +309,7 @@ QCoro::Task<bool> ProcessingRun::replaceWriter(std::unique_ptr<ExifToolClient>& 
 
 void ProcessingRun::finish(Job& job, ProcessResult result, const FileProgress& progress)
 {
-    job.state = result.success ? Job::State::done : Job::State::failed;
+    job.state = result.succeeded() ? Job::State::done : Job::State::failed;
     m_results << result;
     m_callbacks.onFileProgress(job.planned.file, progress);
 }
@@ -316,11 +318,11 @@ void ProcessingRun::fail(Job& job, double percent, const QString& message, const
 {
     removeLeftovers(job);
     finish(job,
-           ProcessResult{.success = false,
+           ProcessResult{.outcome = FileOutcome::failed,
                          .message = message,
                          .filePath = job.planned.file.path(),
                          .reason = reason},
-           FileProgress(FileProcessStatus::failed, percent, message));
+           FileProgress(FileProcessStatus::failed, percent, message, reason));
 }
 
 void ProcessingRun::finishUnfinished()
@@ -333,14 +335,15 @@ void ProcessingRun::finishUnfinished()
         } else if (!cancelled() && m_writersLost) {
             fail(job, 0, QStringLiteral("EXIF写入失败"), *m_writersLost);
         } else {
-            job.state = Job::State::skipped;
+            job.state = Job::State::cancelled;
             removeLeftovers(job);
-            m_results << ProcessResult{.success = false,
-                                       .message = ProcessResult::kSkippedMessage,
+            m_results << ProcessResult{.outcome = FileOutcome::cancelled,
+                                       .message = kCancelledMessage,
                                        .filePath = job.planned.file.path(),
                                        .reason = kCancelledReason};
-            m_callbacks.onFileProgress(job.planned.file,
-                                       FileProgress(FileProcessStatus::skipped, 0));
+            m_callbacks.onFileProgress(
+                job.planned.file,
+                FileProgress(FileProcessStatus::cancelled, 0, std::nullopt, kCancelledReason));
         }
         m_callbacks.onProgress(++m_finished, m_total);
     }

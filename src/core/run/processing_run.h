@@ -1,5 +1,6 @@
 #pragma once
 
+#include "camera/target_camera.h"
 #include "exiftool/exiftool_client.h"
 #include "photos/file_model.h"
 #include "run/process_status.h"
@@ -20,13 +21,14 @@ namespace velto {
 
 class DngConversion;
 
-// How a run works: the size of each worker pool (values below 1 count as 1), the global
-// camera (none when not chosen), and what may stop it.
+// How a run works: the size of each worker pool (values below 1 count as 1), the camera
+// chosen for all files (parts left empty when not chosen), the Adobe DNG Converter found for
+// it (none: photos that are not DNGs fail), and what may stop it.
 struct PipelineOptions {
     int convertConcurrency = 1;
     int writeConcurrency = 1;
-    std::optional<QString> brand;
-    std::optional<QString> model;
+    TargetCamera camera;
+    std::optional<QString> converter;
     const RunCancellation* cancellation = nullptr;
 };
 
@@ -53,14 +55,14 @@ using ExifToolClientFactory = std::function<std::unique_ptr<ExifToolClient>()>;
 // - Each temporary file is created exclusively (a free variant of "<name>_temp.dng" when
 //   that exists), so no file the run did not create is ever overwritten or removed, and
 //   two runs into one folder never share one.
-// - A file that fails or is skipped leaves nothing behind: its temporary file and
+// - A file that fails or is cancelled leaves nothing behind: its temporary file and
 //   ExifTool's own "_exiftool_tmp" are removed.
 // - A writer whose ExifTool died starts a new one and tries the file once more; only a
 //   file that fails again is reported failed.
 // - A run starts no more writers than it has files, and holds at most one temporary file
 //   per writer at a time.
 // - A cancelled run starts no new file, ends the converter and ExifTool processes it
-//   started, and reports every unfinished file as skipped.
+//   started, and reports every unfinished file as cancelled.
 class ProcessingRun {
 public:
     ProcessingRun(PipelineOptions options, PipelineCallbacks callbacks,
@@ -68,7 +70,7 @@ public:
     ~ProcessingRun();
 
     // Runs `plan` with `conversion`. Results: the plan's rejected files first, then the
-    // others in the order they finished, then those skipped. Fails as a whole only when an
+    // others in the order they finished, then those cancelled. Fails as a whole only when an
     // output folder cannot be created or no ExifTool can be started at all.
     QCoro::Task<QList<ProcessResult>> execute(RunPlan plan, const DngConversion& conversion);
 

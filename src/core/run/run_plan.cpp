@@ -9,15 +9,6 @@
 namespace velto {
 namespace {
 
-// The file's own choice when it uses one and has it, else the global one, else empty.
-QString effective(const FileModel& file, const std::optional<QString>& own,
-                  const std::optional<QString>& global)
-{
-    if (file.useCustomCamera() && own)
-        return *own;
-    return global.value_or(QString());
-}
-
 QString nameWithoutLastExtension(const QString& name)
 {
     const qsizetype dot = name.lastIndexOf(u'.');
@@ -83,32 +74,32 @@ private:
 
 } // namespace
 
-std::optional<CameraIdentity> identityToWrite(const FileModel& file,
-                                              const std::optional<QString>& brand,
-                                              const std::optional<QString>& model)
+std::optional<CameraIdentity> identityToWrite(const FileModel& file, const TargetCamera& global)
 {
-    const QString entryBrand = effective(file, file.customBrand(), brand);
-    const QString entryModel = effective(file, file.customModel(), model);
-    if (entryBrand.isEmpty() || entryModel.isEmpty())
+    const TargetCamera camera = file.targetCamera(global);
+    if (!camera.isComplete())
         return std::nullopt;
-    return CameraDatabase::identityFor(entryBrand, entryModel);
+    return CameraDatabase::identityFor(camera.brand, camera.model);
 }
 
-RunPlan planRun(const QList<FileModel>& files, const std::optional<QString>& brand,
-                const std::optional<QString>& model, const OutputLocation& output)
+RunPlan planRun(const QList<FileModel>& files, const TargetCamera& global,
+                const OutputLocation& output)
 {
     RunPlan plan;
     OutputNames names(files);
     for (const FileModel& file : files) {
-        const std::optional<CameraIdentity> identity = identityToWrite(file, brand, model);
+        const std::optional<CameraIdentity> identity = identityToWrite(file, global);
         if (!identity) {
-            plan.rejected << ProcessResult{false, QStringLiteral("缺少相机设置信息"), file.path()};
+            plan.rejected << ProcessResult{.outcome = FileOutcome::failed,
+                                           .message = QStringLiteral("缺少相机设置信息"),
+                                           .filePath = file.path(),
+                                           .reason = QStringLiteral("no camera is chosen for it")};
             continue;
         }
         const auto [temp, final] =
             names.reserve(outputFolderFor(file, output), nameWithoutLastExtension(file.name()));
         if (const auto problem = nameProblem(temp, final)) {
-            plan.rejected << ProcessResult{.success = false,
+            plan.rejected << ProcessResult{.outcome = FileOutcome::failed,
                                            .message = QStringLiteral("输出文件名过长"),
                                            .filePath = file.path(),
                                            .reason = *problem};

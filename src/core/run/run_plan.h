@@ -1,6 +1,7 @@
 #pragma once
 
 #include "camera/camera_identity.h"
+#include "camera/target_camera.h"
 #include "photos/file_model.h"
 #include "run/process_status.h"
 #include "settings/app_settings.h"
@@ -27,12 +28,9 @@ struct RunPlan {
     QList<ProcessResult> rejected;
 };
 
-// The identity written into a file's output: that of its own camera when it uses one and
-// has it, else of the global camera (each of brand and model on its own). None when the
-// brand or the model is missing, so the file is rejected.
-std::optional<CameraIdentity> identityToWrite(const FileModel& file,
-                                              const std::optional<QString>& brand,
-                                              const std::optional<QString>& model);
+// The identity of the file's target camera (FileModel::targetCamera), or none when its
+// brand or model is missing, so the file is rejected.
+std::optional<CameraIdentity> identityToWrite(const FileModel& file, const TargetCamera& global);
 
 // Plans a run without touching the disk. Each output goes into the custom folder of
 // `output` or beside its source, as "<name>_temp.dng" while it is worked on and
@@ -40,7 +38,7 @@ std::optional<CameraIdentity> identityToWrite(const FileModel& file,
 // extension. No two files share an output: in plan order, a later input whose name would
 // collide in the same folder (letter case ignored), or whose output would be one of the
 // run's sources, gets "<name>-2", "<name>-3", … instead.
-RunPlan planRun(const QList<FileModel>& files, const std::optional<QString>& brand,
-                const std::optional<QString>& model, const OutputLocation& output);
+RunPlan planRun(const QList<FileModel>& files, const TargetCamera& global,
+                const OutputLocation& output);
 
 } // namespace velto

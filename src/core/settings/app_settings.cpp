@@ -4,44 +4,32 @@
 
 namespace velto {
 
-QString AppSettings::getOutputLocationMode() const
-{
-    return m_store.getString(settings::kOutputLocationMode).value_or(settings::kOutputModeSource);
-}
-
-void AppSettings::setOutputLocationMode(const QString& mode)
-{
-    m_store.setString(settings::kOutputLocationMode, mode);
-}
-
-std::optional<QString> AppSettings::getCustomOutputDirectory() const
-{
-    auto directory = m_store.getString(settings::kOutputCustomDirectory);
-    if (directory && directory->isEmpty())
-        return std::nullopt;
-    return directory;
-}
-
-void AppSettings::setCustomOutputDirectory(const QString& path)
-{
-    m_store.setString(settings::kOutputCustomDirectory, path);
-}
-
-void AppSettings::clearCustomOutputDirectory()
-{
-    m_store.remove(settings::kOutputCustomDirectory);
-}
-
 std::optional<QString> OutputLocation::customFolder() const
 {
-    if (mode == settings::kOutputModeCustom && customDirectory)
+    if (mode == OutputMode::custom)
         return customDirectory;
     return std::nullopt;
 }
 
 OutputLocation AppSettings::getOutputLocation() const
 {
-    return {getOutputLocationMode(), getCustomOutputDirectory()};
+    const std::optional<QString> mode = m_store.getString(settings::kOutputLocationMode);
+    std::optional<QString> directory = m_store.getString(settings::kOutputCustomDirectory);
+    if (directory && directory->isEmpty())
+        directory.reset();
+    return {mode == settings::kOutputModeCustom ? OutputMode::custom : OutputMode::source,
+            std::move(directory)};
+}
+
+void AppSettings::setOutputLocation(const OutputLocation& location)
+{
+    if (location.customDirectory)
+        m_store.setString(settings::kOutputCustomDirectory, *location.customDirectory);
+    else
+        m_store.remove(settings::kOutputCustomDirectory);
+    m_store.setString(settings::kOutputLocationMode, location.mode == OutputMode::custom
+                                                         ? settings::kOutputModeCustom
+                                                         : settings::kOutputModeSource);
 }
 
 QString AppSettings::getLocaleOverride() const

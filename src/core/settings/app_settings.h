@@ -8,36 +8,33 @@
 
 namespace velto {
 
+// Where outputs go: beside each source, or into the custom folder.
+enum class OutputMode { source, custom };
+
 // Where a run puts its outputs, as stored when it starts.
 struct OutputLocation {
-    QString mode;
+    OutputMode mode = OutputMode::source;
     std::optional<QString> customDirectory;
 
-    // The custom folder when the mode is exactly "custom" and a folder is stored; none
-    // means beside each source.
+    // The custom folder in custom mode when one is stored; none means beside each source.
     std::optional<QString> customFolder() const;
 
     friend bool operator==(const OutputLocation&, const OutputLocation&) = default;
 };
 
 // Output location, language, the file dialog's folder and the converter's mirror link, read and
-// written through the preference store with no cache of its own. Setters store their argument
-// unchanged. Nothing is caught: a store failure reaches the caller as PreferenceStoreError.
+// written through the preference store with no cache of its own. Texts are stored unchanged.
+// Nothing is caught: a store failure reaches the caller as PreferenceStoreError.
 class AppSettings {
 public:
     explicit AppSettings(PreferenceStore& store) : m_store(store) {}
 
-    // The stored mode, or "source" when absent.
-    QString getOutputLocationMode() const;
-    void setOutputLocationMode(const QString& mode);
-
-    // The stored directory; absent when nothing or an empty text is stored.
-    std::optional<QString> getCustomOutputDirectory() const;
-    void setCustomOutputDirectory(const QString& path);
-    void clearCustomOutputDirectory();
-
-    // Both output values, read together.
+    // The output mode and folder, read together. Only the stored text "custom" is the
+    // custom mode; a folder stored as an empty text is none.
     OutputLocation getOutputLocation() const;
+    // Stores both: the folder first (none removes it), then the mode, so that custom mode
+    // never points at a folder that is not stored.
+    void setOutputLocation(const OutputLocation& location);
 
     // The stored override, or "system" when absent.
     QString getLocaleOverride() const;

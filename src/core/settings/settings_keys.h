@@ -6,8 +6,8 @@
 // the value a reader assumes when nothing is stored.
 namespace velto::settings {
 
-// Text: "source" (outputs beside each source) or "custom". Readers compare with
-// kOutputModeCustom exactly; anything else behaves as "source".
+// Text: "source" (outputs beside each source) or "custom", read as OutputMode: only
+// kOutputModeCustom exactly is the custom mode.
 inline const QString kOutputLocationMode = QStringLiteral("output_location_mode");
 inline const QString kOutputModeSource = QStringLiteral("source");
 inline const QString kOutputModeCustom = QStringLiteral("custom");

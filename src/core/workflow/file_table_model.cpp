@@ -8,7 +8,7 @@
 
 namespace velto {
 
-FileTableModel::FileTableModel(Localizations localizations, QObject* parent)
+FileTableModel::FileTableModel(CurrentLocalizations localizations, QObject* parent)
     : QAbstractTableModel(parent), m_localizations(std::move(localizations))
 {}
 
@@ -73,13 +73,13 @@ QString FileTableModel::cellText(const FileModel& file, int row, Column column) 
     case sizeColumn:
         return file.formattedSize();
     case deviceColumn: {
-        if (isExifUnread(file))
+        if (isUnread(row))
             return l10n.loading();
         const QString device = deviceText(file);
         return device.isEmpty() ? none : device;
     }
     case capturedColumn:
-        if (isExifUnread(file))
+        if (isUnread(row))
             return l10n.loading();
         return file.exifDateTime().value_or(QString()).isEmpty() ? none : *file.exifDateTime();
     case cameraColumn: {
@@ -138,6 +138,7 @@ QString FileTableModel::statusLabel(FileProcessStatus status, const AppLocalizat
     case FileProcessStatus::failed:
         return l10n.statusFailed();
     case FileProcessStatus::skipped:
+    case FileProcessStatus::cancelled:
         return l10n.statusSkipped();
     case FileProcessStatus::queued:
         break;
@@ -185,16 +186,21 @@ QString FileTableModel::deviceText(const FileModel& file)
 
 QString FileTableModel::cameraText(const FileModel& file) const
 {
-    if (file.useCustomCamera() && file.customBrand() && file.customModel())
-        return *file.customBrand() + u' ' + *file.customModel();
-    if (!m_globalBrand.isEmpty() && !m_globalModel.isEmpty())
-        return m_globalBrand + u' ' + m_globalModel;
-    return {};
+    const TargetCamera camera = file.targetCamera({m_globalBrand, m_globalModel});
+    return camera.isComplete() ? camera.text() : QString();
 }
 
-bool FileTableModel::isExifUnread(const FileModel& file)
+bool FileTableModel::isUnread(int row) const
 {
-    return !file.exifMake() && !file.exifModel() && !file.exifDateTime() && !file.exifLens();
+    return m_unread.contains(m_files.at(row).path());
+}
+
+std::optional<QString> FileTableModel::readFailure(int row) const
+{
+    const auto found = m_readFailures.constFind(m_files.at(row).path());
+    if (found == m_readFailures.cend())
+        return std::nullopt;
+    return *found;
 }
 
 void FileTableModel::append(const QList<FileModel>& files)
@@ -204,6 +210,8 @@ void FileTableModel::append(const QList<FileModel>& files)
     const int first = int(m_files.size());
     beginInsertRows({}, first, first + int(files.size()) - 1);
     m_files << files;
+    for (const FileModel& file : files)
+        m_unread.insert(file.path());
     reindexFrom(first);
     endInsertRows();
 }
@@ -213,7 +221,10 @@ void FileTableModel::removeAt(int row)
     if (row < 0 || row >= m_files.size())
         return;
     beginRemoveRows({}, row, row);
-    m_rowByPath.remove(m_files.at(row).path());
+    const QString& path = m_files.at(row).path();
+    m_rowByPath.remove(path);
+    m_unread.remove(path);
+    m_readFailures.remove(path);
     m_files.removeAt(row);
     reindexFrom(row);
     endRemoveRows();
@@ -226,6 +237,8 @@ void FileTableModel::clear()
     beginRemoveRows({}, 0, int(m_files.size()) - 1);
     m_files.clear();
     m_rowByPath.clear();
+    m_unread.clear();
+    m_readFailures.clear();
     endRemoveRows();
 }
 
@@ -238,6 +251,22 @@ void FileTableModel::replace(int row, const FileModel& file)
         m_rowByPath.insert(file.path(), row);
     }
     m_files[row] = file;
+    rowChanged(row);
+}
+
+void FileTableModel::setRead(int row, const std::optional<FileModel>& record,
+                             const std::optional<QString>& failure)
+{
+    if (row < 0 || row >= m_files.size())
+        return;
+    const QString path = m_files.at(row).path();
+    if (record && record->path() == path)
+        m_files[row] = *record;
+    m_unread.remove(path);
+    if (failure)
+        m_readFailures.insert(path, *failure);
+    else
+        m_readFailures.remove(path);
     rowChanged(row);
 }
 

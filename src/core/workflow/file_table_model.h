@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -38,10 +39,9 @@ public:
         // The text a long press or "Copy" puts on the clipboard; none when nothing.
         copyTextRole = Qt::UserRole + 1,
     };
-    using Localizations = std::function<const AppLocalizations&()>;
 
     // `localizations` gives the current message set each time a text is needed.
-    explicit FileTableModel(Localizations localizations, QObject* parent = nullptr);
+    explicit FileTableModel(CurrentLocalizations localizations, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -66,18 +66,27 @@ public:
     bool isProcessing() const { return m_isProcessing; }
 
     // The device text ("make model", either part left out when missing), empty when there
-    // is none; and the camera text: the file's own camera when it uses one and has both
-    // parts, else the global one when both are chosen, else empty.
+    // is none; and the camera text: the file's target camera when it is complete, else
+    // empty.
     static QString deviceText(const FileModel& file);
     QString cameraText(const FileModel& file) const;
-    // Whether the file's EXIF summary has not been read yet (all four values missing).
-    static bool isExifUnread(const FileModel& file);
+    // Whether the EXIF summary of the file at `row` is still being read: from its pick
+    // until its read ended, whatever the read gave.
+    bool isUnread(int row) const;
+    // Why the file at `row` could not be read as a photograph; none while it is being read
+    // and when it was read.
+    std::optional<QString> readFailure(int row) const;
     // A report as its cell says it ("Converting 50.0%"); no report: "Queued…".
     static QString progressText(const std::optional<FileProgress>& progress,
                                 const AppLocalizations& l10n);
     static QString statusLabel(FileProcessStatus status, const AppLocalizations& l10n);
 
+    // Adds rows for photos whose EXIF summary is being read.
     void append(const QList<FileModel>& files);
+    // The end of the read of the file at `row`: its record with the EXIF summary (none
+    // leaves the record as it is) and why it could not be read, if it could not.
+    void setRead(int row, const std::optional<FileModel>& record,
+                 const std::optional<QString>& failure);
     void removeAt(int row);
     void clear();
     void replace(int row, const FileModel& file);
@@ -92,10 +101,13 @@ private:
     void rowChanged(int row);
     void allRowsChanged();
 
-    Localizations m_localizations;
+    CurrentLocalizations m_localizations;
     QList<FileModel> m_files;
     QHash<QString, int> m_rowByPath;
     QHash<QString, FileProgress> m_progress;
+    // Paths whose read has not ended, and why those that ended could not be read.
+    QSet<QString> m_unread;
+    QHash<QString, QString> m_readFailures;
     QString m_globalBrand;
     QString m_globalModel;
     bool m_isProcessing = false;

@@ -12,19 +12,27 @@
 #include "pages/files/file_selection_page.h"
 #include "pages/settings/settings_screen.h"
 #include "pages/support/support_screen.h"
+#include "platform/debug_log.h"
 #include "widgets/modern_sidebar.h"
 #include "widgets/top_banner.h"
-#include "workflow/main_screen_state.h"
+#include "workflow/workflow.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QStackedWidget>
+#include <QTimer>
 
 namespace velto {
 
-MainScreen::MainScreen(MainScreenState& state, CoreServices& services, Platform& platform,
+MainScreen::MainScreen(Workflow& workflow, CoreServices& services, Platform& platform,
                        LocaleChanged onLocaleChanged, QWidget* parent)
-    : QWidget(parent), m_state(state), m_platform(platform)
+    : QWidget(parent), m_workflow(workflow),
+      m_platform(platform), m_navigationItems{
+                                {QStringLiteral("home"), QStringLiteral("相机色彩匹配"), true},
+                                {QStringLiteral("settings"), QStringLiteral("设置"), false},
+                                {QStringLiteral("support"), QStringLiteral("赞赏与支持"), false},
+                                {QStringLiteral("feedback"), QStringLiteral("交流反馈"), false},
+                                {QStringLiteral("about"), QStringLiteral("关于"), false}}
 {
     setObjectName(QStringLiteral("mainScreen"));
     setAttribute(Qt::WA_StyledBackground);
@@ -39,19 +47,21 @@ MainScreen::MainScreen(MainScreenState& state, CoreServices& services, Platform&
     m_pages->setObjectName(QStringLiteral("pages"));
     m_firstPage = new QStackedWidget(m_pages);
     m_firstPage->setObjectName(QStringLiteral("cameraProfileMatchingPage"));
-    m_firstPage->addWidget(new FileSelectionPage(m_state, m_firstPage));
-    m_firstPage->addWidget(
-        new FileProcessingArea(m_state, services.settings, platform, m_firstPage));
+    m_firstPage->addWidget(new FileSelectionPage(workflow, m_firstPage));
+    auto* area = new FileProcessingArea(workflow, services.settings, platform, m_firstPage);
+    m_firstPage->addWidget(area);
+    connect(area, &FileProcessingArea::cameraDialogRequested, this,
+            &MainScreen::showCameraSelectionDialog);
     m_pages->addWidget(m_firstPage);
     // Photos and folders dragged from a file manager join the list as if picked.
     new FileDropTarget(
-        m_firstPage, [this] { return !m_state.isProcessing(); },
-        [this](const QStringList& paths) { m_state.addPaths(paths); });
-    m_pages->addWidget(new SettingsScreen(m_state, services.settings, services.dngConverterResolver,
-                                          platform, std::move(onLocaleChanged), m_pages));
+        m_firstPage, [this] { return !m_workflow.run().isProcessing(); },
+        [this](const QStringList& paths) { m_workflow.intake().addPaths(paths); });
+    m_pages->addWidget(new SettingsScreen(workflow, services.settings, platform,
+                                          std::move(onLocaleChanged), m_pages));
     // Links of the information pages open quietly: a failure shows nothing.
     const auto openLink = [this](const QString& url) {
-        m_state.openLinkQuietly(url);
+        m_workflow.links().openQuietly(url);
     };
     m_pages->addWidget(new SupportScreen(openLink, m_pages));
     m_pages->addWidget(new FeedbackScreen(platform, openLink, m_pages));
@@ -64,39 +74,69 @@ MainScreen::MainScreen(MainScreenState& state, CoreServices& services, Platform&
     layout->addWidget(separator);
     layout->addWidget(m_pages, 1);
 
-    connect(m_sidebar, &ModernSidebar::itemTapped, &m_state, &MainScreenState::tapNavigationItem);
-    connect(&m_state, &MainScreenState::navigationChanged, this, &MainScreen::renderNavigation);
+    connect(m_sidebar, &ModernSidebar::itemTapped, this, &MainScreen::tapNavigationItem);
+    connect(this, &MainScreen::navigationChanged, this, &MainScreen::renderNavigation);
     // Only a change between no files and some switches the first page; per-file changes
     // are the table's.
-    const FileTableModel& table = m_state.fileTable();
+    const FileTableModel& table = workflow.fileTable();
     connect(&table, &FileTableModel::rowsInserted, this, &MainScreen::renderFirstPage);
     connect(&table, &FileTableModel::rowsRemoved, this, &MainScreen::renderFirstPage);
     connect(&table, &FileTableModel::modelReset, this, &MainScreen::renderFirstPage);
     connect(&LocalizationScope::of(this), &LocalizationScope::changed, this,
             &MainScreen::renderNavigation);
+
+    // What the workflow says and asks for.
+    const auto showNotice = [this](const Notice& notice) {
+        m_banners->show(notice.message, notice.variant, notice.duration);
+    };
+    connect(&workflow.intake(), &FileIntake::notice, this, showNotice);
+    connect(&workflow.cameras(), &CameraChoice::notice, this, showNotice);
+    connect(&workflow.converter(), &ConverterStatus::notice, this, showNotice);
+    connect(&workflow.run(), &RunController::notice, this, showNotice);
+    connect(&workflow.converter(), &ConverterStatus::installDialogRequested, this,
+            &MainScreen::showDngInstallDialog);
+    connect(&workflow.converter(), &ConverterStatus::downloadGuideRequested, this,
+            &MainScreen::showDownloadGuide);
     renderNavigation();
     renderFirstPage();
-    m_state.setView(this);
 }
 
-MainScreen::~MainScreen()
+int MainScreen::selectedNavigationIndex() const
 {
-    m_closing = true;
-    if (m_state.view() == this)
-        m_state.setView(nullptr);
+    for (int i = 0; i < m_navigationItems.size(); ++i) {
+        if (m_navigationItems.at(i).isSelected)
+            return i;
+    }
+    return 0;
 }
 
-const AppLocalizations& MainScreen::localizations() const
+void MainScreen::tapNavigationItem(int index)
 {
-    return AppLocalizations::of(this);
+    if (index < 0 || index >= m_navigationItems.size())
+        return;
+    debugLog(QStringLiteral("Sidebar tapped: index=%1 label=%2")
+                 .arg(index)
+                 .arg(m_navigationItems.at(index).label));
+    // After the next frame, so the tap's own feedback is drawn first.
+    QTimer::singleShot(0, this, [this, index] { selectNavigationItem(index); });
+}
+
+void MainScreen::selectNavigationItem(int index)
+{
+    if (index < 0 || index >= m_navigationItems.size())
+        return;
+    for (int i = 0; i < m_navigationItems.size(); ++i)
+        m_navigationItems[i].isSelected = i == index;
+    emit navigationChanged();
+    debugLog(QStringLiteral("Selected index now: %1").arg(selectedNavigationIndex()));
 }
 
 QList<NavigationItem> MainScreen::localizedNavigationItems() const
 {
-    const AppLocalizations& l10n = localizations();
+    const AppLocalizations& l10n = AppLocalizations::of(this);
     const QStringList labels{l10n.navCameraProfileMatching(), l10n.navSettings(), l10n.navSupport(),
                              l10n.navFeedback(), l10n.navAbout()};
-    QList<NavigationItem> items = m_state.navigationItems();
+    QList<NavigationItem> items = m_navigationItems;
     for (int i = 0; i < items.size(); ++i)
         items[i].label = labels.value(i);
     return items;
@@ -105,18 +145,12 @@ QList<NavigationItem> MainScreen::localizedNavigationItems() const
 void MainScreen::renderNavigation()
 {
     m_sidebar->setItems(localizedNavigationItems());
-    m_pages->setCurrentIndex(m_state.selectedNavigationIndex());
+    m_pages->setCurrentIndex(selectedNavigationIndex());
 }
 
 void MainScreen::renderFirstPage()
 {
-    m_firstPage->setCurrentIndex(m_state.files().isEmpty() ? 0 : 1);
-}
-
-void MainScreen::showTopBanner(const QString& message, TopBannerVariant variant,
-                               std::chrono::milliseconds duration)
-{
-    m_banners->show(message, variant, duration);
+    m_firstPage->setCurrentIndex(m_workflow.fileTable().isEmpty() ? 0 : 1);
 }
 
 void MainScreen::showDngInstallDialog()
@@ -124,19 +158,20 @@ void MainScreen::showDngInstallDialog()
     // A detection from inside the open dialog may ask for it again.
     if (m_installDialog)
         return;
-    m_installDialog = DngInstallDialog::open(this, m_state);
+    m_installDialog =
+        DngInstallDialog::open(this, m_workflow, [this] { selectNavigationItem(settingsPage); });
 }
 
-void MainScreen::showDownloadGuide(const std::optional<QString>& mirrorUrl)
+void MainScreen::showDownloadGuide()
 {
     showDownloadGuideDialog(
-        this, mirrorUrl, [this](const QString& url) { m_state.launchExternalUrl(url); },
-        m_platform);
+        this, m_workflow.converter().mirrorUrl(),
+        [this](const QString& url) { m_workflow.links().open(url); }, m_platform);
 }
 
-void MainScreen::showCameraSelectionDialog(std::shared_ptr<CameraSelectionSession> session)
+void MainScreen::showCameraSelectionDialog(std::optional<int> fileIndex)
 {
-    CameraSelectionDialog::open(this, std::move(session), m_state);
+    CameraSelectionDialog::open(this, m_workflow.cameras(), fileIndex);
 }
 
 } // namespace velto

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/navigation_item.h"
 #include "l10n/app_locale.h"
-#include "workflow/main_screen_view.h"
-#include "workflow/navigation_item.h"
 
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
@@ -16,42 +16,51 @@ namespace velto {
 
 class CoreServices;
 class DngInstallDialog;
-class MainScreenState;
-class Platform;
 class ModernSidebar;
+class Platform;
 class TopBannerHost;
+class Workflow;
 
-// The window's content: the sidebar and the page of the selected entry. It renders the
-// main screen state and is the view through which that state shows banners and dialogs.
-class MainScreen : public QWidget, public MainScreenView {
+// The window's content: the sidebar and the page of the selected entry. It shows the
+// workflow's notices as banners and opens the dialogs the workflow asks for.
+class MainScreen : public QWidget {
     Q_OBJECT
 
 public:
-    // Shows `state` (and is its view until destroyed); `services` serve the pages that
-    // change settings or look for the converter, `platform` the clipboard and pickers of
-    // the pages. `parent` must be inside a localization scope.
-    MainScreen(MainScreenState& state, CoreServices& services, Platform& platform,
+    // The sidebar's entries, in order.
+    enum Page { filesPage, settingsPage, supportPage, feedbackPage, aboutPage };
+
+    // Shows `workflow`; `services` serve the pages that change settings, `platform` the
+    // clipboard and pickers of the pages. `parent` must be inside a localization scope.
+    MainScreen(Workflow& workflow, CoreServices& services, Platform& platform,
                LocaleChanged onLocaleChanged, QWidget* parent);
-    ~MainScreen() override;
 
-    MainScreenState& state() const { return m_state; }
+    Workflow& workflow() const { return m_workflow; }
 
-    bool isShown() const override { return !m_closing; }
-    const AppLocalizations& localizations() const override;
-    void showTopBanner(const QString& message, TopBannerVariant variant,
-                       std::chrono::milliseconds duration) override;
-    void showDngInstallDialog() override;
-    void showDownloadGuide(const std::optional<QString>& mirrorUrl) override;
-    void showCameraSelectionDialog(std::shared_ptr<CameraSelectionSession> session) override;
+    // The sidebar's entries with their stored (Simplified Chinese) labels.
+    const QList<NavigationItem>& navigationItems() const { return m_navigationItems; }
+    int selectedNavigationIndex() const;
+    // A tap on entry `index`; the page changes right after the next frame.
+    void tapNavigationItem(int index);
+    // Selects entry `index` now; out-of-range indexes are ignored.
+    void selectNavigationItem(int index);
+
+    void showDngInstallDialog();
+    void showDownloadGuide();
+    // The camera dialog for one row, or for all files.
+    void showCameraSelectionDialog(std::optional<int> fileIndex = std::nullopt);
+
+signals:
+    void navigationChanged();
 
 private:
     void renderNavigation();
     void renderFirstPage();
     QList<NavigationItem> localizedNavigationItems() const;
 
-    bool m_closing = false;
-    MainScreenState& m_state;
+    Workflow& m_workflow;
     Platform& m_platform;
+    QList<NavigationItem> m_navigationItems;
     // The install dialog while it is open: it never opens twice over itself.
     QPointer<DngInstallDialog> m_installDialog;
     TopBannerHost* m_banners;

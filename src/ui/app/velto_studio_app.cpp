@@ -8,7 +8,7 @@
 #include "l10n/qt_translations.h"
 #include "platform/debug_log.h"
 #include "style/app_theme.h"
-#include "workflow/main_screen_state.h"
+#include "workflow/workflow.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -58,30 +58,38 @@ VeltoStudioApp::VeltoStudioApp(Platform& platform, QMainWindow& window,
         store = m_missingStore.get();
     }
     m_services = std::make_unique<CoreServices>(*store);
-    m_state = std::make_unique<MainScreenState>(platform, *m_services);
     rebuild();
+    m_workflow =
+        std::make_unique<Workflow>(platform, *m_services, [this]() -> const AppLocalizations& {
+            return m_scope->localizations();
+        });
     m_screen = new MainScreen(
-        *m_state, *m_services, platform,
+        *m_workflow, *m_services, platform,
         [this](std::optional<AppLocale> locale) { setLocale(std::move(locale)); }, &window);
     window.setCentralWidget(m_screen);
     // Right after the first frame: start-up work, then the stored language.
-    QTimer::singleShot(0, m_state.get(), &MainScreenState::initState);
+    QTimer::singleShot(0, this, [this] { m_workflow->start(); });
     QTimer::singleShot(0, this, &VeltoStudioApp::initLocale);
 }
 
 void VeltoStudioApp::openPaths(const QStringList& paths)
 {
     if (!paths.isEmpty()) {
-        m_state->selectNavigationItem(0);
-        m_state->addPaths(paths);
+        m_screen->selectNavigationItem(MainScreen::filesPage);
+        m_workflow->intake().addPaths(paths);
     }
     m_window.raise();
     m_window.activateWindow();
 }
 
+MainScreen& VeltoStudioApp::screen() const
+{
+    return *m_screen;
+}
+
 VeltoStudioApp::~VeltoStudioApp()
 {
-    // The screen shows the state and works through it: it goes first.
+    // The screen shows the workflow and works through it: it goes first.
     delete m_screen;
 }
 

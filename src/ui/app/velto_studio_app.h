@@ -19,7 +19,7 @@ namespace velto {
 class CoreServices;
 class LocalizationScope;
 class MainScreen;
-class MainScreenState;
+class Workflow;
 class QtTranslations;
 
 inline const QString kWindowTitle = QStringLiteral("Velto Studio");
@@ -33,8 +33,8 @@ std::optional<QRectF> initialWindowFrame(const WindowInfo& info);
 using SystemLanguages = std::function<QStringList()>;
 QStringList systemUiLanguages();
 
-// The application root: owns the services and the main screen's state, holds the chosen
-// language and renders the main screen in it.
+// The application root: owns the services and the workflow, holds the chosen language and
+// renders the main screen in it.
 class VeltoStudioApp : public QObject {
     Q_OBJECT
 
@@ -45,7 +45,8 @@ public:
                    SystemLanguages systemLanguages = systemUiLanguages);
     ~VeltoStudioApp() override;
 
-    MainScreenState& state() const { return *m_state; }
+    Workflow& workflow() const { return *m_workflow; }
+    MainScreen& screen() const;
     CoreServices& services() const { return *m_services; }
 
     // The language the user chose; none means the system's languages decide.
@@ -76,7 +77,7 @@ private:
     // Without a store every setting reads as failed; the app still runs on defaults.
     std::unique_ptr<PreferenceStore> m_missingStore;
     std::unique_ptr<CoreServices> m_services;
-    std::unique_ptr<MainScreenState> m_state;
+    std::unique_ptr<Workflow> m_workflow;
     QPointer<MainScreen> m_screen;
     SystemLanguages m_systemLanguages;
     std::optional<AppLocale> m_locale;

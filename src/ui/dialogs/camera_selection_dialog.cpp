@@ -8,8 +8,7 @@
 #include "style/app_theme.h"
 #include "widgets/dimmed_overlay.h"
 #include "widgets/svg_icon.h"
-#include "workflow/camera_selection_session.h"
-#include "workflow/main_screen_state.h"
+#include "workflow/camera_choice.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -69,20 +68,18 @@ protected:
 
 } // namespace
 
-CameraSelectionDialog* CameraSelectionDialog::open(QWidget* window,
-                                                   std::shared_ptr<CameraSelectionSession> session,
-                                                   MainScreenState& state)
+CameraSelectionDialog* CameraSelectionDialog::open(QWidget* window, CameraChoice& cameras,
+                                                   std::optional<int> fileIndex)
 {
-    auto* dialog = new CameraSelectionDialog(std::move(session), state);
+    cameras.beginSelection(fileIndex);
+    auto* dialog = new CameraSelectionDialog(cameras);
     new DimmedOverlay(window, dialog);
     dialog->render();
     dialog->m_search->setFocus();
     return dialog;
 }
 
-CameraSelectionDialog::CameraSelectionDialog(std::shared_ptr<CameraSelectionSession> session,
-                                             MainScreenState& state)
-    : m_session(std::move(session)), m_state(state)
+CameraSelectionDialog::CameraSelectionDialog(CameraChoice& cameras) : m_cameras(cameras)
 {
     setObjectName(QStringLiteral("cameraDialog"));
     setFixedSize(kWidth, kHeight);
@@ -166,7 +163,7 @@ CameraSelectionDialog::CameraSelectionDialog(std::shared_ptr<CameraSelectionSess
     connect(m_confirm, &QPushButton::clicked, this, &CameraSelectionDialog::confirm);
     connect(m_search, &QLineEdit::textEdited, this, &CameraSelectionDialog::searchTyped);
     connect(m_clearSearch, &QAction::triggered, this, [this] {
-        m_session->clearSearch();
+        m_cameras.clearSearch();
         render();
         m_search->setFocus();
     });
@@ -177,7 +174,7 @@ CameraSelectionDialog::CameraSelectionDialog(std::shared_ptr<CameraSelectionSess
     connect(m_grid, &QListWidget::currentRowChanged, this, &CameraSelectionDialog::cellChosen);
     connect(cells, &CameraCellDelegate::heartClicked, this,
             [this](const QModelIndex& index) { heartClicked(index.row()); });
-    connect(&state, &MainScreenState::favoritesChanged, this, &CameraSelectionDialog::render);
+    connect(&cameras, &CameraChoice::favoritesChanged, this, &CameraSelectionDialog::render);
     // Enter on a focused button presses that button; anywhere else it confirms.
     m_cancel->setAutoDefault(true);
     m_confirm->setAutoDefault(true);
@@ -195,9 +192,9 @@ CameraSelectionDialog::CameraSelectionDialog(std::shared_ptr<CameraSelectionSess
 
 void CameraSelectionDialog::confirm()
 {
-    if (!m_session->canConfirm())
+    if (!m_cameras.selection().canConfirm())
         return;
-    m_session->confirm();
+    m_cameras.confirmSelection();
     close();
 }
 
@@ -210,7 +207,9 @@ void CameraSelectionDialog::close()
 void CameraSelectionDialog::retranslate()
 {
     const AppLocalizations& l10n = AppLocalizations::of(this);
-    m_title->setText(m_session->title());
+    const std::optional<FileModel>& file = m_cameras.selection().file;
+    m_title->setText(file ? l10n.cameraDialogTitleForFile(file->name())
+                          : l10n.cameraDialogTitleAllFiles());
     m_close->setAccessibleName(l10n.bannerClose());
     m_close->setToolTip(l10n.bannerClose());
     m_search->setPlaceholderText(l10n.searchBrandOrModel());
@@ -229,15 +228,15 @@ void CameraSelectionDialog::render()
     retranslate();
     const AppLocalizations& l10n = AppLocalizations::of(this);
     // The box shows the search the lists follow, also when the dialog opens again.
-    if (m_search->text() != m_state.searchQuery())
-        m_search->setText(m_state.searchQuery());
-    m_clearSearch->setVisible(!m_state.searchQuery().isEmpty());
+    if (m_search->text() != m_cameras.searchQuery())
+        m_search->setText(m_cameras.searchQuery());
+    m_clearSearch->setVisible(m_cameras.isSearching());
     renderBrands();
     renderGrid();
-    const bool chosen = m_session->canConfirm();
+    const CameraSelection& selection = m_cameras.selection();
+    const bool chosen = selection.canConfirm();
     m_strip->setVisible(chosen);
-    m_stripText->setText(
-        l10n.selectedCamera(m_session->selectedBrand(), m_session->selectedModel()));
+    m_stripText->setText(l10n.selectedCamera(selection.brand, selection.model));
     m_confirm->setEnabled(chosen);
     m_rendering = false;
 }
@@ -246,7 +245,7 @@ void CameraSelectionDialog::renderBrands()
 {
     const AppLocalizations& l10n = AppLocalizations::of(this);
     QStringList rows{l10n.favorites()};
-    for (const auto& entry : m_session->brandTable())
+    for (const auto& entry : m_cameras.brandTable())
         rows << entry.brand;
     if (m_brands->count() != rows.size()) {
         m_brands->clear();
@@ -257,7 +256,7 @@ void CameraSelectionDialog::renderBrands()
     for (int i = 0; i < rows.size(); ++i)
         m_brands->item(i)->setText(rows.at(i));
     const int current =
-        m_state.showFavorites() ? 0 : int(rows.indexOf(m_session->selectedBrand(), 1));
+        m_cameras.showsFavorites() ? 0 : int(rows.indexOf(m_cameras.selection().brand, 1));
     m_brands->setCurrentRow(current);
     if (current < 0)
         m_brands->clearSelection();
@@ -266,23 +265,24 @@ void CameraSelectionDialog::renderBrands()
 void CameraSelectionDialog::renderGrid()
 {
     const AppLocalizations& l10n = AppLocalizations::of(this);
+    const CameraSelection& selection = m_cameras.selection();
+    const bool favorites = m_cameras.showsFavorites();
     QList<std::pair<QString, QString>> cameras; // brand, model
-    if (m_state.showFavorites()) {
-        for (const QString& entry : m_state.favoriteModels())
+    if (favorites) {
+        for (const QString& entry : m_cameras.favoriteModels())
             cameras << FavoritesService::splitEntry(entry);
-    } else if (!m_session->selectedBrand().isEmpty()) {
-        for (const QString& model : m_session->modelsOfSelectedBrand())
-            cameras.append({m_session->selectedBrand(), model});
+    } else if (!selection.brand.isEmpty()) {
+        for (const QString& model : m_cameras.modelsOfSelectedBrand())
+            cameras.append({selection.brand, model});
     }
     const int scrolled = m_grid->verticalScrollBar()->value();
     m_grid->clear();
     int current = -1;
     for (const auto& [brand, model] : cameras) {
-        const bool favorite = m_state.isFavorite(brand, model);
-        const bool selected = m_session->selectedModel() == model &&
-                              (!m_state.showFavorites() || m_session->selectedBrand() == brand);
+        const bool favorite = m_cameras.isFavorite(brand, model);
+        const bool selected = selection.model == model && (!favorites || selection.brand == brand);
         auto* item = new QListWidgetItem(
-            m_state.showFavorites() ? FavoritesService::entryFor(brand, model) : model, m_grid);
+            favorites ? FavoritesService::entryFor(brand, model) : model, m_grid);
         item->setData(brandRole, brand);
         item->setData(modelRole, model);
         item->setData(CameraCellDelegate::selectedRole, selected);
@@ -297,9 +297,8 @@ void CameraSelectionDialog::renderGrid()
     if (!cameras.isEmpty()) {
         m_pane->setCurrentWidget(m_grid);
     } else {
-        m_empty->setText(m_state.showFavorites() ? l10n.noFavoriteCameras()
-                                                 : l10n.selectBrandFirst());
-        m_pane->setCurrentWidget(m_state.showFavorites() || m_session->selectedBrand().isEmpty()
+        m_empty->setText(favorites ? l10n.noFavoriteCameras() : l10n.selectBrandFirst());
+        m_pane->setCurrentWidget(favorites || selection.brand.isEmpty()
                                      ? static_cast<QWidget*>(m_empty)
                                      : static_cast<QWidget*>(m_grid));
     }
@@ -310,9 +309,9 @@ void CameraSelectionDialog::brandChosen(int row)
     if (m_rendering || row < 0)
         return;
     if (row == 0)
-        m_session->showFavorites();
+        m_cameras.showFavorites();
     else
-        m_session->selectBrand(m_brands->item(row)->text());
+        m_cameras.selectBrand(m_brands->item(row)->text());
     render();
 }
 
@@ -321,11 +320,11 @@ void CameraSelectionDialog::cellChosen(int row)
     if (m_rendering || row < 0)
         return;
     const QListWidgetItem* item = m_grid->item(row);
-    if (m_state.showFavorites())
-        m_session->selectFavorite(FavoritesService::entryFor(item->data(brandRole).toString(),
-                                                             item->data(modelRole).toString()));
+    if (m_cameras.showsFavorites())
+        m_cameras.selectFavorite(FavoritesService::entryFor(item->data(brandRole).toString(),
+                                                            item->data(modelRole).toString()));
     else
-        m_session->selectModel(item->data(modelRole).toString());
+        m_cameras.selectModel(item->data(modelRole).toString());
     render();
     m_grid->setFocus();
 }
@@ -336,12 +335,12 @@ void CameraSelectionDialog::heartClicked(int row)
     if (!item)
         return;
     // The grid is drawn again when the favourites have changed.
-    m_state.toggleFavorite(item->data(brandRole).toString(), item->data(modelRole).toString());
+    m_cameras.toggleFavorite(item->data(brandRole).toString(), item->data(modelRole).toString());
 }
 
 void CameraSelectionDialog::searchTyped(const QString& text)
 {
-    m_session->searchChanged(text);
+    m_cameras.search(text);
     render();
 }
 

@@ -2,7 +2,7 @@
 
 #include <QFrame>
 
-#include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -13,14 +13,13 @@ class QToolButton;
 
 namespace velto {
 
-class CameraSelectionSession;
-class MainScreenState;
+class CameraChoice;
 
 // The camera selection dialog of one opening: a 700 × 600 card over the dimmed window with
 // the title, the search box, the brand list headed by "Favorites", the "Selected: …" strip,
 // the grid of the brand's models or of the favourite cameras (three columns, a heart in
-// each cell), "Cancel" and "Confirm Selection". Everything it shows comes from the
-// session and the main screen's state; everything it does goes through them.
+// each cell), "Cancel" and "Confirm Selection". Everything it shows comes from the camera
+// choice and its selection; everything it does goes through them.
 //
 // Beyond the mouse: Escape closes without applying, Enter confirms when possible, typing
 // goes to the search box, the arrow keys move through the brands and the models, Tab
@@ -30,10 +29,10 @@ class CameraSelectionDialog : public QFrame {
     Q_OBJECT
 
 public:
-    // Opens the dialog over `window` (which must be inside a localization scope) and
-    // returns at once; it deletes itself when closed.
-    static CameraSelectionDialog*
-    open(QWidget* window, std::shared_ptr<CameraSelectionSession> session, MainScreenState& state);
+    // Opens the dialog for one row (none: all files) over `window` (which must be inside a
+    // localization scope) and returns at once; it deletes itself when closed.
+    static CameraSelectionDialog* open(QWidget* window, CameraChoice& cameras,
+                                       std::optional<int> fileIndex);
 
     QLineEdit* searchBox() const { return m_search; }
     QListWidget* brandList() const { return m_brands; }
@@ -47,7 +46,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    CameraSelectionDialog(std::shared_ptr<CameraSelectionSession> session, MainScreenState& state);
+    explicit CameraSelectionDialog(CameraChoice& cameras);
 
     void render();
     void renderBrands();
@@ -58,8 +57,7 @@ private:
     void heartClicked(int row);
     void searchTyped(const QString& text);
 
-    std::shared_ptr<CameraSelectionSession> m_session;
-    MainScreenState& m_state;
+    CameraChoice& m_cameras;
     QLabel* m_title;
     QToolButton* m_close;
     QLineEdit* m_search;

@@ -7,7 +7,7 @@
 #include "widgets/button_spinner.h"
 #include "widgets/svg_icon.h"
 #include "widgets/top_banner.h"
-#include "workflow/main_screen_state.h"
+#include "workflow/workflow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,8 +21,6 @@ namespace {
 
 constexpr int kInstallWidth = 600;
 constexpr int kInformationWidth = 560;
-// The sidebar's entry of the settings page.
-constexpr int kSettingsEntry = 1;
 
 QIcon uiIcon(const char* name, const QColor& color)
 {
@@ -40,16 +38,19 @@ QLabel* bodyText(QWidget* parent)
 
 } // namespace
 
-DngInstallDialog* DngInstallDialog::open(QWidget* window, MainScreenState& state)
+DngInstallDialog* DngInstallDialog::open(QWidget* window, Workflow& workflow,
+                                         std::function<void()> goToSettings)
 {
-    auto* dialog = new DngInstallDialog(window, state);
+    auto* dialog = new DngInstallDialog(window, workflow, std::move(goToSettings));
     dialog->openOver(window);
     dialog->m_redetect->setFocus();
     return dialog;
 }
 
-DngInstallDialog::DngInstallDialog(QWidget* window, MainScreenState& state)
-    : DialogCard(QStringLiteral("info"), kInstallWidth, window), m_window(window), m_state(state)
+DngInstallDialog::DngInstallDialog(QWidget* window, Workflow& workflow,
+                                   std::function<void()> goToSettings)
+    : DialogCard(QStringLiteral("info"), kInstallWidth, window), m_window(window),
+      m_workflow(workflow), m_goToSettings(std::move(goToSettings))
 {
     setObjectName(QStringLiteral("dngInstallDialog"));
     m_explanation = bodyText(this);
@@ -86,7 +87,8 @@ DngInstallDialog::DngInstallDialog(QWidget* window, MainScreenState& state)
     content()->addSpacing(4);
     content()->addLayout(buttons);
 
-    connect(m_download, &QPushButton::clicked, &m_state, &MainScreenState::showDownloadGuide);
+    connect(m_download, &QPushButton::clicked, &workflow.converter(),
+            &ConverterStatus::requestDownloadGuide);
     connect(m_redetect, &QPushButton::clicked, this, &DngInstallDialog::redetect);
     connect(m_selectPath, &QPushButton::clicked, this, &DngInstallDialog::selectPath);
     connect(m_notNow, &QPushButton::clicked, this, &DngInstallDialog::notNow);
@@ -137,15 +139,15 @@ void DngInstallDialog::redetect()
     setMessage(QString());
     // The detection runs after the busy state is drawn; the pause starts with it, so the
     // spinner shows for the pause or the detection, whichever is longer.
-    QTimer::singleShot(0, this, [this] { m_state.detectDngConverter(); });
+    QTimer::singleShot(0, this, [this] { m_workflow.converter().detect(); });
     QTimer::singleShot(kMinimumDetecting, this, &DngInstallDialog::finishRedetect);
 }
 
 void DngInstallDialog::finishRedetect()
 {
     setBusy(false);
-    if (m_state.dngStatus() == DngConverterStatus::available) {
-        m_state.clearErrorMessage();
+    if (m_workflow.converter().isAvailable()) {
+        m_workflow.errorMessage().clear();
         closeDetected();
         return;
     }
@@ -157,12 +159,12 @@ QCoro::Task<> DngInstallDialog::selectPath()
     QPointer<DngInstallDialog> self(this);
     setBusy(true);
     setMessage(QString());
-    auto choosing = m_state.selectDngConverterPath();
+    auto choosing = m_workflow.converter().selectPath();
     co_await std::move(choosing);
     if (!self)
         co_return;
     setBusy(false);
-    if (m_state.dngStatus() == DngConverterStatus::available) {
+    if (m_workflow.converter().isAvailable()) {
         closeDetected();
         co_return;
     }
@@ -180,12 +182,12 @@ void DngInstallDialog::closeDetected()
 void DngInstallDialog::notNow()
 {
     QWidget* window = m_window;
-    MainScreenState& state = m_state;
+    std::function<void()> goToSettings = m_goToSettings;
     close();
-    showConverterInformationDialog(window, state);
+    showConverterInformationDialog(window, std::move(goToSettings));
 }
 
-void showConverterInformationDialog(QWidget* window, MainScreenState& state)
+void showConverterInformationDialog(QWidget* window, std::function<void()> goToSettings)
 {
     const AppLocalizations& l10n = AppLocalizations::of(window);
     auto* card = new DialogCard(QStringLiteral("info"), kInformationWidth, window);
@@ -210,8 +212,8 @@ void showConverterInformationDialog(QWidget* window, MainScreenState& state)
     card->content()->addWidget(note);
     card->content()->addSpacing(4);
     card->content()->addLayout(buttons);
-    QObject::connect(settings, &QPushButton::clicked, card, [card, &state] {
-        state.selectNavigationItem(kSettingsEntry);
+    QObject::connect(settings, &QPushButton::clicked, card, [card, goToSettings] {
+        goToSettings();
         card->close();
     });
     QObject::connect(gotIt, &QPushButton::clicked, card, &DialogCard::close);

@@ -3,6 +3,7 @@
 #include "widgets/dialog_card.h"
 
 #include <chrono>
+#include <functional>
 
 #ifndef Q_MOC_RUN
 #include <QCoroTask>
@@ -14,7 +15,7 @@ class QPushButton;
 namespace velto {
 
 class ButtonSpinner;
-class MainScreenState;
+class Workflow;
 
 // The dialog that asks for Adobe DNG Converter: why it is needed, a status line, and
 // "Download DNG Converter" (the guide, on top), "Re-detect", "Select Path" and "Not now"
@@ -29,7 +30,9 @@ public:
     static constexpr std::chrono::milliseconds kMinimumDetecting{600};
 
     // Opens the dialog over `window` (inside a localization scope) and returns at once.
-    static DngInstallDialog* open(QWidget* window, MainScreenState& state);
+    // The information dialog that "Not now" leads to offers `goToSettings`.
+    static DngInstallDialog* open(QWidget* window, Workflow& workflow,
+                                  std::function<void()> goToSettings);
 
     bool isBusy() const { return m_busy; }
     // The status line; empty while none is shown.
@@ -41,7 +44,7 @@ public:
     void notNow();
 
 private:
-    DngInstallDialog(QWidget* window, MainScreenState& state);
+    DngInstallDialog(QWidget* window, Workflow& workflow, std::function<void()> goToSettings);
 
     void retranslate();
     void setBusy(bool busy);
@@ -51,7 +54,8 @@ private:
     void closeDetected();
 
     QWidget* m_window;
-    MainScreenState& m_state;
+    Workflow& m_workflow;
+    std::function<void()> m_goToSettings;
     bool m_busy = false;
     QLabel* m_explanation;
     QLabel* m_message;
@@ -63,7 +67,7 @@ private:
 };
 
 // Opens the short note on why no converter comes with the application, with "Go to
-// Settings" (which selects the settings page) and "Got it".
-void showConverterInformationDialog(QWidget* window, MainScreenState& state);
+// Settings" (which calls `goToSettings`) and "Got it".
+void showConverterInformationDialog(QWidget* window, std::function<void()> goToSettings);
 
 } // namespace velto

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workflow/navigation_item.h"
+#include "app/navigation_item.h"
 
 #include <QList>
 #include <QWidget>

@@ -238,24 +238,7 @@ TEST(CameraDatabase, PopularModelsGiveTheFirstEntryOnly)
     EXPECT_EQ(first.first().brand, "Sony");
     EXPECT_EQ(first.first().displayName, "α7R V");
     EXPECT_EQ(first.first().exifModel, "ILCE-7RM5");
-    EXPECT_FALSE(first.first().isFavorite);
     EXPECT_EQ(CameraDatabase::getPopularModels(), first);
-}
-
-TEST(CameraModel, IdentityIgnoresTheFavouriteFlag)
-{
-    const CameraModel plain{"Nikon", "Z8", "NIKON Z 8", false};
-    const CameraModel favourite{"Nikon", "Z8", "NIKON Z 8", true};
-    const CameraModel other{"Nikon", "Z9", "NIKON Z 9", false};
-    EXPECT_EQ(plain, favourite);
-    EXPECT_EQ(qHash(plain), qHash(favourite));
-    EXPECT_NE(plain, other);
-    EXPECT_EQ(QSet<CameraModel>({plain, favourite, other}).size(), 2);
-
-    EXPECT_EQ(favourite.toString(),
-              "CameraModel(brand: Nikon, displayName: Z8, exifModel: NIKON Z 8, isFavorite: true)");
-    EXPECT_EQ(favourite.toJson().toJson(),
-              R"({"brand":"Nikon","displayName":"Z8","exifModel":"NIKON Z 8","isFavorite":true})");
 }
 
 } // namespace

@@ -67,10 +67,10 @@ TEST_F(ExifToolReadPoolTest, AProcessThatDiesFailsItsReadAndIsReplaced)
     const auto make = [&](const char* name) {
         return waitForTask(service.readExif(path(name)));
     };
-    EXPECT_EQ(ExifToolService::getCameraMake(make("IMG_1.dng").tags), "Stand-in");
+    EXPECT_EQ(ExifToolService::cameraMakeOf(make("IMG_1.dng").tags), "Stand-in");
     const ExifToolService::ExifRead died = make("die.dng");
     EXPECT_EQ(died.error, "ExifTool ended before finishing the read");
-    EXPECT_EQ(ExifToolService::getCameraMake(make("IMG_2.dng").tags), "Stand-in");
+    EXPECT_EQ(ExifToolService::cameraMakeOf(make("IMG_2.dng").tags), "Stand-in");
     ASSERT_EQ(started().size(), 2);
     EXPECT_FALSE(testing::isAlive(started().first()));
     EXPECT_EQ(service.readPool().processCount(), 1);

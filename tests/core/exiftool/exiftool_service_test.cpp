@@ -20,7 +20,7 @@ using testing::waitForTask;
 
 class ExifToolServiceTest : public testing::ExifToolFixture {
 protected:
-    QJsonObject read(const QString& file) { return waitForTask(m_service.readExifData(file)); }
+    QJsonObject read(const QString& file) { return waitForTask(m_service.readExif(file)).tags; }
 
     StepOutcome write(ExifToolClient& client, const QString& dng,
                       const CameraIdentity& identity = {"SONY", "ILCE-7RM5", "Sony ILCE-7RM5"})
@@ -46,7 +46,7 @@ TEST_F(ExifToolServiceTest, WriteThenReadBackGivesTheTargetCamera)
     EXPECT_EQ(exif.value("Model").toString(), "ILCE-7RM5");
     EXPECT_EQ(exif.value("UniqueCameraModel").toString(), "Sony ILCE-7RM5");
     EXPECT_EQ(exif.value("FileType").toString(), "DNG");
-    EXPECT_EQ(ExifToolService::getLens(exif), "RF24-70mm F2.8 L IS USM");
+    EXPECT_EQ(ExifToolService::lensOf(exif), "RF24-70mm F2.8 L IS USM");
     EXPECT_EQ(QFileInfo(temp).lastModified().toSecsSinceEpoch(), modified.toSecsSinceEpoch());
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"IMG_1_temp.dng"})
         << "written in place, no backup copy";
@@ -134,10 +134,10 @@ TEST_F(ExifToolServiceTest, AwkwardFileNamesAreWrittenOrRefusedAndNothingElseIsT
         const StepOutcome outcome = write(client, dng);
         EXPECT_EQ(outcome.succeeded(), c.written);
         if (c.written) {
-            EXPECT_EQ(ExifToolService::getCameraMake(read(dng)), "SONY");
+            EXPECT_EQ(ExifToolService::cameraMakeOf(read(dng)), "SONY");
         } else {
             EXPECT_TRUE(outcome.failure->startsWith("Cannot pass this argument to ExifTool"));
-            EXPECT_EQ(ExifToolService::getCameraMake(read(dng)), "Canon");
+            EXPECT_EQ(ExifToolService::cameraMakeOf(read(dng)), "Canon");
         }
     }
     waitForTask(client.dispose());
@@ -156,14 +156,13 @@ TEST_F(ExifToolServiceTest, ReadsTheSummaryOfAPhoto)
                                               .lensModel = "",
                                               .dateTimeOriginal = "2025:01:02 03:04:05"}));
     const QJsonObject exif = read(photo);
-    EXPECT_EQ(ExifToolService::getCameraMake(exif), "NIKON CORPORATION");
-    EXPECT_EQ(ExifToolService::getCameraModel(exif), "NIKON Z 8");
-    EXPECT_EQ(ExifToolService::getLens(exif), "未知");
-    EXPECT_EQ(ExifToolService::getDateTime(exif), "2025:01:02 03:04:05");
-    EXPECT_TRUE(waitForTask(m_service.isExifToolAvailable()));
+    EXPECT_EQ(ExifToolService::cameraMakeOf(exif), "NIKON CORPORATION");
+    EXPECT_EQ(ExifToolService::cameraModelOf(exif), "NIKON Z 8");
+    EXPECT_EQ(ExifToolService::lensOf(exif), std::nullopt);
+    EXPECT_EQ(ExifToolService::dateTimeOf(exif), "2025:01:02 03:04:05");
 }
 
-TEST_F(ExifToolServiceTest, WhatCannotBeReadGivesAnEmptySummary)
+TEST_F(ExifToolServiceTest, WhatCannotBeReadGivesAnEmptySummaryAndWhy)
 {
     QFile noise(path("noise.CR3"));
     ASSERT_TRUE(noise.open(QIODevice::WriteOnly));
@@ -175,13 +174,17 @@ TEST_F(ExifToolServiceTest, WhatCannotBeReadGivesAnEmptySummary)
     noise.close();
     {
         testing::DebugLogCapture log;
-        const QJsonObject exif = read(path("noise.CR3"));
-        EXPECT_TRUE(exif.isEmpty());
+        const ExifToolService::ExifRead noiseRead =
+            waitForTask(m_service.readExif(path("noise.CR3")));
+        EXPECT_TRUE(noiseRead.tags.isEmpty());
+        EXPECT_TRUE(noiseRead.error);
+        noiseRead.logFailure();
         EXPECT_TRUE(log.contains("读取EXIF数据失败: ExifTool执行失败: "));
-        EXPECT_EQ(ExifToolService::getCameraMake(exif), "未知");
-        EXPECT_EQ(ExifToolService::getCameraModel(exif), "未知");
-        EXPECT_EQ(ExifToolService::getLens(exif), "未知");
-        EXPECT_EQ(ExifToolService::getDateTime(exif), "未知");
+        for (const auto& value :
+             {ExifToolService::cameraMakeOf(noiseRead.tags),
+              ExifToolService::cameraModelOf(noiseRead.tags),
+              ExifToolService::lensOf(noiseRead.tags), ExifToolService::dateTimeOf(noiseRead.tags)})
+            EXPECT_EQ(value, std::nullopt);
     }
 
     // No ExifTool anywhere: the start failure is logged, nothing is thrown.
@@ -192,23 +195,22 @@ TEST_F(ExifToolServiceTest, WhatCannotBeReadGivesAnEmptySummary)
     environment.set("HOME", m_dir.path().toUtf8());
     ExifToolLocator nowhere(m_store, {});
     ExifToolService service(nowhere);
-    testing::DebugLogCapture log;
-    EXPECT_TRUE(waitForTask(service.readExifData(path("noise.CR3"))).isEmpty());
-    EXPECT_TRUE(log.contains("读取EXIF数据失败: "));
-    EXPECT_FALSE(waitForTask(service.isExifToolAvailable()));
-    EXPECT_TRUE(log.contains("ExifTool不可用: "));
+    const ExifToolService::ExifRead nowhereRead = waitForTask(service.readExif(path("noise.CR3")));
+    EXPECT_TRUE(nowhereRead.tags.isEmpty());
+    ASSERT_TRUE(nowhereRead.error);
+    EXPECT_FALSE(nowhereRead.error->isEmpty());
 }
 
 TEST(ExifToolGetters, TakeTheFirstPresentTagAsText)
 {
     struct Case {
         const char* json;
-        const char* lens;
-        const char* dateTime;
+        std::optional<QString> lens;
+        std::optional<QString> dateTime;
     } const cases[] = {
-        {R"({"Lens": 50})", "50", "未知"},
+        {R"({"Lens": 50})", "50", std::nullopt},
         {R"({"LensID": "FE 24-70mm F2.8 GM II", "LensSpec": "24-70mm"})", "FE 24-70mm F2.8 GM II",
-         "未知"},
+         std::nullopt},
         {R"({"LensModel": null, "Lens": 2.8, "DateTime": "2024:01:01 00:00:00"})", "2.8",
          "2024:01:01 00:00:00"},
         {R"({"LensModel": "", "Lens": "x", "CreateDate": "c", "DateTime": "d"})", "", "c"},
@@ -217,16 +219,10 @@ TEST(ExifToolGetters, TakeTheFirstPresentTagAsText)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         const QJsonObject exif = QJsonDocument::fromJson(c.json).object();
-        EXPECT_EQ(ExifToolService::getLens(exif), QString::fromUtf8(c.lens));
-        EXPECT_EQ(ExifToolService::getDateTime(exif), QString::fromUtf8(c.dateTime));
-        // Between reading and showing, a missing value is absent rather than the text.
-        const auto absentAsUnknown = [](const std::optional<QString>& value) {
-            return value.value_or("未知");
-        };
-        EXPECT_EQ(absentAsUnknown(ExifToolService::dateTimeOf(exif)),
-                  QString::fromUtf8(c.dateTime));
+        EXPECT_EQ(ExifToolService::lensOf(exif), c.lens);
+        EXPECT_EQ(ExifToolService::dateTimeOf(exif), c.dateTime);
     }
-    // A file whose tag really holds the placeholder's text keeps it.
+    // A missing value is absent, never a placeholder text; a tag holding any text keeps it.
     const QJsonObject literal = QJsonDocument::fromJson(R"({"Make": "未知"})").object();
     EXPECT_EQ(ExifToolService::cameraMakeOf(literal), "未知");
     EXPECT_EQ(ExifToolService::cameraModelOf(literal), std::nullopt);

@@ -85,8 +85,6 @@ TEST(FileModel, CopyWithReplacesOnlyTheGivenCameraValues)
     EXPECT_EQ(global.cameraSetTime(), kChosen);
     EXPECT_EQ(global.exifModel(), "Canon EOS R5");
     EXPECT_EQ(global.size(), 42);
-    EXPECT_EQ(global.status(), FileProcessingStatus::pending);
-    EXPECT_EQ(global.errorMessage(), std::nullopt);
 
     const QDateTime later = kChosen.addSecs(60);
     const FileModel chosen = global.copyWith({.cameraSetTime = later,
@@ -101,73 +99,51 @@ TEST(FileModel, CopyWithReplacesOnlyTheGivenCameraValues)
     EXPECT_EQ(original.copyWith({}), original);
 }
 
-TEST(FileModel, ValidCameraFallsBackToTheGlobalChoice)
+TEST(FileModel, TheTargetCameraFallsBackToTheGlobalChoicePartByPart)
 {
     struct Case {
         const char* name;
         FileModel::Fields fields;
-        const char* globalBrand;
-        const char* globalModel;
-        bool valid;
+        TargetCamera global;
+        TargetCamera target;
     } const cases[] = {
-        {"newRecordNoGlobal", {}, "", "", false},
-        {"newRecordWithGlobal", {}, "Nikon", "Z8", true},
-        {"globalBrandOnly", {}, "Nikon", "", false},
+        {"newRecordNoGlobal", {}, {}, {}},
+        {"newRecordWithGlobal", {}, {"Nikon", "Z8"}, {"Nikon", "Z8"}},
+        {"globalBrandOnly", {}, {"Nikon", ""}, {"Nikon", ""}},
         {"ownCamera",
          {.customBrand = "Sony", .customModel = "α7R V", .useCustomCamera = true},
-         "",
-         "",
-         true},
+         {},
+         {"Sony", "α7R V"}},
         {"ownCameraNotInUse",
          {.customBrand = "Sony", .customModel = "α7R V", .useCustomCamera = false},
-         "",
-         "",
-         false},
+         {"Nikon", "Z8"},
+         {"Nikon", "Z8"}},
         {"ownModelWithGlobalBrand",
          {.customModel = "α7R V", .useCustomCamera = true},
-         "Sony",
-         "",
-         true},
-        {"ownBrandWithoutModel", {.customBrand = "Sony", .useCustomCamera = true}, "", "", false},
+         {"Sony", ""},
+         {"Sony", "α7R V"}},
+        {"ownBrandWithoutModel",
+         {.customBrand = "Sony", .useCustomCamera = true},
+         {},
+         {"Sony", ""}},
         {"emptyOwnBrand",
          {.customBrand = "", .customModel = "Z8", .useCustomCamera = true},
-         "Nikon",
-         "Z9",
-         false},
+         {"Nikon", "Z9"},
+         {"", "Z8"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(makeFile(c.fields).hasValidCameraSettings(c.globalBrand, c.globalModel), c.valid);
+        const FileModel file = makeFile(c.fields);
+        EXPECT_EQ(file.targetCamera(c.global), c.target);
+        EXPECT_EQ(file.hasValidCameraSettings(c.global.brand, c.global.model),
+                  c.target.isComplete());
     }
 }
 
-TEST(FileModel, JsonHasEveryFieldInOrderWithNullsAndLocalTimes)
-{
-    const FileModel file = makeFile({.size = 2048,
-                                     .customBrand = "Fujifilm",
-                                     .customModel = "X-T5",
-                                     .exifMake = "FUJIFILM",
-                                     .exifDateTime = "2024:05:01 10:20:30"});
-    const OrderedJsonObject json = file.toJson();
-    EXPECT_EQ(json.keys(),
-              QStringList({"path", "name", "extension", "size", "lastModified", "status",
-                           "errorMessage", "customBrand", "customModel", "useCustomCamera",
-                           "cameraSetTime", "exifMake", "exifModel", "exifLens", "exifDateTime"}));
-    EXPECT_EQ(json.toJson(),
-              R"({"path":"/photos/IMG_1.CR3","name":"IMG_1.CR3","extension":"CR3","size":2048,)"
-              R"("lastModified":"2024-05-01T10:20:30.045","status":"pending","errorMessage":null,)"
-              R"("customBrand":"Fujifilm","customModel":"X-T5","useCustomCamera":false,)"
-              R"("cameraSetTime":null,"exifMake":"FUJIFILM","exifModel":null,"exifLens":null,)"
-              R"("exifDateTime":"2024:05:01 10:20:30"})");
-    EXPECT_EQ(makeFile({.cameraSetTime = kChosen}).toJson().value("cameraSetTime"),
-              "2024-06-02T08:00:00.000");
-}
-
-TEST(FileModel, EqualityAndHashCoverEveryField)
+TEST(FileModel, EqualityCoversEveryField)
 {
     const FileModel base = makeFile({.size = 1, .exifLens = "RF24-70mm F2.8 L IS USM"});
     EXPECT_EQ(base, makeFile({.size = 1, .exifLens = "RF24-70mm F2.8 L IS USM"}));
-    EXPECT_EQ(qHash(base), qHash(makeFile({.size = 1, .exifLens = "RF24-70mm F2.8 L IS USM"})));
 
     const FileModel variants[] = {
         makeFile({.size = 2, .exifLens = "RF24-70mm F2.8 L IS USM"}),
@@ -176,19 +152,8 @@ TEST(FileModel, EqualityAndHashCoverEveryField)
         makeFile({.size = 1, .useCustomCamera = true, .exifLens = "RF24-70mm F2.8 L IS USM"}),
         makeFile({.path = "/other/IMG_1.CR3", .size = 1, .exifLens = "RF24-70mm F2.8 L IS USM"}),
     };
-    QSet<FileModel> distinct{base};
-    for (const FileModel& variant : variants) {
+    for (const FileModel& variant : variants)
         EXPECT_NE(variant, base);
-        distinct.insert(variant);
-    }
-    EXPECT_EQ(distinct.size(), 6);
-}
-
-TEST(FileModel, TextFormForTheLog)
-{
-    EXPECT_EQ(makeFile({.size = 2048}).toString(),
-              "FileModel(path: /photos/IMG_1.CR3, name: IMG_1.CR3, extension: CR3, size: 2048, "
-              "status: FileProcessingStatus.pending)");
 }
 
 } // namespace

@@ -30,7 +30,9 @@ TEST_F(FileServiceTest, RecordsFromDiskCarryFileFactsAndTheExifSummary)
     EXPECT_EQ(basic.lastModified(), QFileInfo(path("photos/IMG_1.dng")).lastModified());
     EXPECT_EQ(basic.exifModel(), std::nullopt);
 
-    const std::optional<FileModel> full = waitForTask(m_service.createFileModel(basic.path()));
+    const FileService::FileRead read = waitForTask(m_service.readFile(basic.path()));
+    EXPECT_EQ(read.error, std::nullopt);
+    const std::optional<FileModel>& full = read.record;
     ASSERT_TRUE(full);
     EXPECT_EQ(full->exifMake(), std::nullopt) << "a missing tag is absent, never 未知";
     EXPECT_EQ(full->exifModel(), "Canon EOS R5");
@@ -40,7 +42,9 @@ TEST_F(FileServiceTest, RecordsFromDiskCarryFileFactsAndTheExifSummary)
 
     EXPECT_EQ(m_service.createFileModelBasic(path("nothing.CR3")), std::nullopt);
     EXPECT_EQ(m_service.createFileModelBasic(path("photos")), std::nullopt);
-    EXPECT_EQ(waitForTask(m_service.createFileModel(path("nothing.CR3"))), std::nullopt);
+    const FileService::FileRead nothing = waitForTask(m_service.readFile(path("nothing.CR3")));
+    EXPECT_EQ(nothing.record, std::nullopt);
+    EXPECT_EQ(nothing.error, "no such file");
 }
 
 TEST_F(FileServiceTest, WritesTheTargetCameraIntoEveryOutput)
@@ -63,7 +67,7 @@ TEST_F(FileServiceTest, WritesTheTargetCameraIntoEveryOutput)
 
     ASSERT_EQ(results.size(), 5);
     for (const ProcessResult& result : results) {
-        EXPECT_EQ(result.message, "处理完成") << result.toString().toStdString();
+        EXPECT_EQ(result.message, "处理完成") << ::testing::PrintToString(result);
         const QString stem = QFileInfo(result.filePath).completeBaseName();
         EXPECT_EQ(result.outputPath, path("photos/" + stem + "_modified.dng"));
         EXPECT_EQ(result.reason, std::nullopt);
@@ -136,9 +140,10 @@ TEST_F(FileServiceTest, EachWorkerFinishesAFileBeforeItTakesTheNext)
             most,
             int(QDir(path("two")).entryList({"*_temp.dng", "*_temp-*.dng"}, QDir::Files).size()));
     };
-    const QList<ProcessResult> results = waitForTask(
-        m_service.processFilesPipeline(files, {2, 2, "Sony", "α1"}, std::move(callbacks)));
-    EXPECT_EQ(std::count_if(results.begin(), results.end(), [](auto& r) { return r.success; }), 8);
+    const QList<ProcessResult> results = waitForTask(m_service.processFilesPipeline(
+        files, {2, 2, {"Sony", "α1"}, m_resolver.detect().path}, std::move(callbacks)));
+    EXPECT_EQ(std::count_if(results.begin(), results.end(), [](auto& r) { return r.succeeded(); }),
+              8);
     EXPECT_LE(most, 2);
     EXPECT_GE(most, 1);
 }
@@ -178,7 +183,7 @@ TEST_F(FileServiceTest, CollidingNamesGetTheirOwnOutputsAndNeverASourcesName)
     const QList<ProcessResult> results = run(files, "Leica", "M8");
     ASSERT_EQ(results.size(), 5);
     for (const ProcessResult& result : results)
-        EXPECT_TRUE(result.success) << result.toString().toStdString();
+        EXPECT_TRUE(result.succeeded()) << ::testing::PrintToString(result);
     for (const char* output : {"IMG_1_modified.dng", "IMG_1-2_modified.dng", "img_1-3_modified.dng",
                                "IMG_5_modified_modified.dng", "IMG_5-2_modified.dng"}) {
         EXPECT_EQ(tagsOf(path(QString("shoot/") + output)).value("Model").toString(),
@@ -200,12 +205,14 @@ TEST_F(FileServiceTest, AFailedConversionLetsTheOthersFinish)
             EXPECT_EQ(result.reason, "Adobe DNG Converter exited with status 4: cannot convert");
             EXPECT_EQ(result.outputPath, std::nullopt);
         } else {
-            succeeded += result.success;
+            succeeded += result.succeeded();
         }
     }
     EXPECT_EQ(succeeded, 2);
-    EXPECT_EQ(reportsOf("IMG_BAD.NEF").last(),
-              FileProgress(FileProcessStatus::failed, 0, QStringLiteral("DNG转换失败")));
+    EXPECT_EQ(
+        reportsOf("IMG_BAD.NEF").last(),
+        FileProgress(FileProcessStatus::failed, 0, QStringLiteral("DNG转换失败"),
+                     QStringLiteral("Adobe DNG Converter exited with status 4: cannot convert")));
     EXPECT_TRUE(m_log.contains("转换失败: IMG_BAD.NEF"));
     EXPECT_FALSE(QFile::exists(path("in/IMG_BAD_modified.dng")));
 }
@@ -226,7 +233,9 @@ TEST_F(FileServiceTest, AFileExifToolDidNotUpdateIsReportedFailed)
         "ExifTool did not update the file: Error: Not a valid DNG (looks more like a TXT) - " +
             path("in/fake.dng"));
     EXPECT_EQ(reportsOf("fake.dng").last(),
-              FileProgress(FileProcessStatus::failed, 85, QStringLiteral("EXIF写入失败")));
+              FileProgress(FileProcessStatus::failed, 85, QStringLiteral("EXIF写入失败"),
+                           results.first().reason))
+        << "the report carries the reason too";
     EXPECT_FALSE(QFile::exists(path("in/fake_modified.dng")));
 }
 
@@ -239,10 +248,14 @@ TEST_F(FileServiceTest, FilesWithoutACameraAreRejectedFirstAndCounted)
     const QList<ProcessResult> results = run({own, none, brandOnly}, std::nullopt, std::nullopt);
 
     ASSERT_EQ(results.size(), 3);
-    EXPECT_EQ(results.at(0), (ProcessResult{false, "缺少相机设置信息", none.path()}));
-    EXPECT_EQ(results.at(1), (ProcessResult{false, "缺少相机设置信息", brandOnly.path()}));
-    EXPECT_EQ(results.at(2),
-              (ProcessResult{true, "处理完成", own.path(), path("a/IMG_1_modified.dng")}));
+    const auto rejected = [](const FileModel& file) {
+        return ProcessResult{FileOutcome::failed, "缺少相机设置信息", file.path(), std::nullopt,
+                             "no camera is chosen for it"};
+    };
+    EXPECT_EQ(results.at(0), rejected(none));
+    EXPECT_EQ(results.at(1), rejected(brandOnly));
+    EXPECT_EQ(results.at(2), (ProcessResult{FileOutcome::done, "处理完成", own.path(),
+                                            path("a/IMG_1_modified.dng")}));
     EXPECT_TRUE(reportsOf("IMG_2.dng").isEmpty());
     EXPECT_EQ(m_progress, (QList<std::pair<int, int>>{{3, 3}}));
 }
@@ -269,12 +282,12 @@ TEST_F(FileServiceTest, AnExifToolThatCannotStartFailsTheRunAfterShuttingDownThe
     m_environment.set("PATH", path("empty").toUtf8());
     m_environment.set("HOME", path("empty").toUtf8());
     int made = 0;
-    FileService service(m_exifTool, m_resolver, m_store, [&]() {
+    FileService service(m_exifTool, m_store, [&]() {
         return std::make_unique<ExifToolClient>(++made == 3 ? nowhere : m_locator);
     });
     // Three files, so that three writers are wanted.
     const QList<FileModel> files{dng("x/IMG_1.dng"), dng("x/IMG_2.dng"), dng("x/IMG_3.dng")};
-    auto pipeline = service.processFilesPipeline(files, {3, 3, "Sony", "α1"}, {});
+    auto pipeline = service.processFilesPipeline(files, {3, 3, {"Sony", "α1"}}, {});
     EXPECT_THROW(waitForTask(std::move(pipeline)), ProcessStartError);
     const QStringList events = logLines("exiftool.log");
     EXPECT_EQ(events.count("start"), 2);
@@ -299,17 +312,17 @@ TEST(RunPlan, NamesEveryOutputFromTheFilesCameraAndLocationAlone)
         QStringList finals;
     } const cases[] = {
         {"besideTheSource",
-         {"source", "/out"},
+         {OutputMode::source, "/out"},
          {"/card1/IMG_1_modified.dng", "/card1/IMG_1-2_modified.dng", "/card2/IMG_1_modified.dng",
           "/card1/IMG_5_modified_modified.dng", "/card1/IMG_5-2_modified.dng"}},
         {"oneFolder",
-         {"custom", "/out/"},
+         {OutputMode::custom, "/out/"},
          {"/out/IMG_1_modified.dng", "/out/IMG_1-2_modified.dng", "/out/IMG_1-3_modified.dng",
           "/out/IMG_5_modified_modified.dng", "/out/IMG_5_modified.dng"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const RunPlan plan = planRun(files, std::nullopt, std::nullopt, c.output);
+        const RunPlan plan = planRun(files, {}, c.output);
         QStringList finals;
         for (const PlannedFile& planned : plan.files) {
             finals << planned.finalOutputPath;
@@ -318,15 +331,16 @@ TEST(RunPlan, NamesEveryOutputFromTheFilesCameraAndLocationAlone)
             EXPECT_EQ(planned.identity.model, "ILCE-1");
         }
         EXPECT_EQ(finals, c.finals);
-        EXPECT_EQ(plan.rejected,
-                  (QList<ProcessResult>{{false, "缺少相机设置信息", "/card1/none.dng"}}));
+        ASSERT_EQ(plan.rejected.size(), 1);
+        EXPECT_EQ(plan.rejected.first().outcome, FileOutcome::failed);
+        EXPECT_EQ(plan.rejected.first().message, "缺少相机设置信息");
+        EXPECT_EQ(plan.rejected.first().filePath, "/card1/none.dng");
     }
 
     // A name that fits the file system, but whose output name would not, fails before
     // anything is written (a Chinese character takes three bytes).
     const QString longName = "/card1/" + QString(81, QChar(0x5149)) + ".CR3";
-    const RunPlan plan =
-        planRun({file(longName), file("/card1/IMG_9.CR3")}, std::nullopt, std::nullopt, {});
+    const RunPlan plan = planRun({file(longName), file("/card1/IMG_9.CR3")}, {}, {});
     ASSERT_EQ(plan.rejected.size(), 1);
     EXPECT_EQ(plan.rejected.first().message, "输出文件名过长");
     EXPECT_TRUE(plan.rejected.first().reason->contains("longer than the 255 bytes"));
@@ -370,8 +384,8 @@ TEST(FileServiceIdentity, EveryCatalogueCameraIsWrittenAsTheIdentityTableSays)
         // As the file's own camera, and as the global camera of a file without one.
         const FileModel own =
             photo.copyWith({.customBrand = brand, .customModel = model, .useCustomCamera = true});
-        EXPECT_EQ(identityToWrite(own, "Sony", "α1"), expected);
-        EXPECT_EQ(identityToWrite(photo, brand, model), expected);
+        EXPECT_EQ(identityToWrite(own, {"Sony", "α1"}), expected);
+        EXPECT_EQ(identityToWrite(photo, {brand, model}), expected);
     }
     QStringList catalogue;
     for (const CameraDatabase::Camera& camera : CameraDatabase::cameras())
@@ -379,9 +393,8 @@ TEST(FileServiceIdentity, EveryCatalogueCameraIsWrittenAsTheIdentityTableSays)
     EXPECT_EQ(listed, catalogue) << "the same cameras in the same order";
 
     // Without a complete camera the file is rejected.
-    EXPECT_EQ(identityToWrite(photo, std::nullopt, std::nullopt), std::nullopt);
-    EXPECT_EQ(identityToWrite(photo, "Sony", std::nullopt), std::nullopt);
-    EXPECT_EQ(identityToWrite(photo, "Sony", ""), std::nullopt);
+    EXPECT_EQ(identityToWrite(photo, {}), std::nullopt);
+    EXPECT_EQ(identityToWrite(photo, {"Sony", ""}), std::nullopt);
 }
 
 } // namespace

@@ -119,7 +119,7 @@ protected:
     int successes(const QList<ProcessResult>& results) const
     {
         return int(std::count_if(results.begin(), results.end(),
-                                 [](const ProcessResult& result) { return result.success; }));
+                                 [](const ProcessResult& result) { return result.succeeded(); }));
     }
 };
 
@@ -151,15 +151,18 @@ TEST_F(PipelineFaultTest, AFileWhoseExifToolDiesTwiceFailsAloneWithTheReason)
     ASSERT_EQ(results.size(), 5);
     EXPECT_EQ(successes(results), 4);
     for (const ProcessResult& result : results) {
-        if (result.success)
+        if (result.succeeded())
             continue;
         EXPECT_TRUE(result.filePath.endsWith("IMG_DIES.dng"));
         EXPECT_EQ(result.message, "EXIF写入失败");
         EXPECT_TRUE(result.reason->startsWith("ExifTool ended before finishing the write"))
             << result.reason->toStdString();
     }
-    EXPECT_EQ(reportsOf("IMG_DIES.dng").last(),
-              FileProgress(FileProcessStatus::failed, 85, QStringLiteral("EXIF写入失败")));
+    const FileProgress last = reportsOf("IMG_DIES.dng").last();
+    EXPECT_EQ(last.status(), FileProcessStatus::failed);
+    EXPECT_EQ(last.message(), "EXIF写入失败");
+    ASSERT_TRUE(last.reason());
+    EXPECT_TRUE(last.reason()->startsWith("ExifTool ended before finishing the write"));
     // Nothing of the failed file is left: no temporary file, no ExifTool temporary.
     EXPECT_EQ(entriesOf("some").filter("IMG_DIES"), QStringList{"IMG_DIES.dng"});
     EXPECT_EQ(entriesOf("some").size(), 9);
@@ -177,17 +180,18 @@ TEST_F(PipelineFaultTest, CancellingDuringConversionLeavesNothingAndSkipsTheRest
     const QList<ProcessResult> results = runCancelledWhen("converter.log", "hanging", files);
 
     ASSERT_EQ(results.size(), 4);
-    QStringList skipped;
+    QStringList cancelled;
     for (const ProcessResult& result : results) {
-        EXPECT_FALSE(result.success) << "nothing is written once the run is cancelled";
-        if (result.message == "已跳过") {
+        EXPECT_FALSE(result.succeeded()) << "nothing is written once the run is cancelled";
+        if (result.outcome == FileOutcome::cancelled) {
             EXPECT_EQ(result.reason, "the run was cancelled");
-            skipped << QFileInfo(result.filePath).fileName();
+            cancelled << QFileInfo(result.filePath).fileName();
         }
     }
-    skipped.sort();
-    EXPECT_EQ(skipped, QStringList({"IMG_1.dng", "IMG_2.CR3", "IMG_3.NEF", "IMG_4.dng"}));
-    EXPECT_EQ(reportsOf("IMG_4.dng").last(), FileProgress(FileProcessStatus::skipped, 0));
+    cancelled.sort();
+    EXPECT_EQ(cancelled, QStringList({"IMG_1.dng", "IMG_2.CR3", "IMG_3.NEF", "IMG_4.dng"}));
+    EXPECT_EQ(reportsOf("IMG_4.dng").last(),
+              FileProgress(FileProcessStatus::cancelled, 0, std::nullopt, "the run was cancelled"));
     EXPECT_EQ(entriesOf("c"), QStringList({"IMG_1.dng", "IMG_2.CR3", "IMG_3.NEF", "IMG_4.dng"}))
         << "no temporary file, no working folder";
     expectNoProcessLeft();
@@ -233,7 +237,7 @@ TEST_F(PipelineFaultTest, AUsersOwnTemporaryNamedFileIsNeverTouched)
 
     const QList<ProcessResult> results = run({photo}, "Fujifilm", "X-T5");
     ASSERT_EQ(results.size(), 1);
-    EXPECT_TRUE(results.first().success);
+    EXPECT_TRUE(results.first().succeeded());
     EXPECT_EQ(testing::fileDigest(path("u/IMG_temp.dng")), mine);
     EXPECT_EQ(testing::fileDigest(path("u/IMG_temp-2.dng")), mineToo);
     EXPECT_EQ(tagsOf(path("u/IMG_modified.dng")).value("Model").toString(), "X-T5");
@@ -251,8 +255,7 @@ TEST_F(PipelineFaultTest, TwoRunsIntoOneFolderBothFinishWithoutLeftovers)
     const QList<QByteArray> sources = digests(first + second);
     auto runInto = [this](const QList<FileModel>& files, const QString& model) {
         return m_service.processFilesPipeline(
-            files,
-            {.convertConcurrency = 2, .writeConcurrency = 2, .brand = "Sony", .model = model}, {});
+            files, {.convertConcurrency = 2, .writeConcurrency = 2, .camera = {"Sony", model}}, {});
     };
     auto one = runInto(first, "α1");
     auto two = runInto(second, "α9 II");
@@ -285,7 +288,7 @@ TEST_F(PipelineFaultTest, AConvertersTiffFailsThatFileWithTheReason)
             EXPECT_EQ(result.reason, "Adobe DNG Converter did not write a DNG: it is a TIFF "
                                      "image without a DNG version");
         } else {
-            EXPECT_TRUE(result.success);
+            EXPECT_TRUE(result.succeeded());
         }
     }
     EXPECT_EQ(entriesOf("t"), QStringList({"IMG_2.CR3", "IMG_2_modified.dng", "IMG_TIFF.CR3"}));

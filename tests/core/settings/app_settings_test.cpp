@@ -16,43 +16,64 @@ TEST(AppSettings, FreshStoreReadsDefaults)
 {
     FakePreferenceStore store;
     const AppSettings settings(store);
-    EXPECT_EQ(settings.getOutputLocationMode(), "source");
-    EXPECT_EQ(settings.getCustomOutputDirectory(), std::nullopt);
+    EXPECT_EQ(settings.getOutputLocation(), (OutputLocation{OutputMode::source, std::nullopt}));
     EXPECT_EQ(settings.getLocaleOverride(), "system");
 }
 
-TEST(AppSettings, SettersStoreTheirValueUnchanged)
+TEST(AppSettings, TheOutputLocationIsStoredInItsTextFormFolderFirst)
 {
     FakePreferenceStore store;
     AppSettings settings(store);
-    settings.setOutputLocationMode("custom");
-    settings.setCustomOutputDirectory("/Volumes/Card 1/out");
-    settings.setLocaleOverride("zh_Hant");
-    EXPECT_EQ(settings.getOutputLocationMode(), "custom");
-    EXPECT_EQ(settings.getCustomOutputDirectory(), "/Volumes/Card 1/out");
-    EXPECT_EQ(settings.getLocaleOverride(), "zh_Hant");
+    settings.setOutputLocation({OutputMode::custom, "/Volumes/Card 1/out"});
+    EXPECT_EQ(store.writes,
+              QStringList({settings::kOutputCustomDirectory, settings::kOutputLocationMode}));
+    EXPECT_EQ(store.values.value(settings::kOutputLocationMode), "custom");
+    EXPECT_EQ(store.values.value(settings::kOutputCustomDirectory), "/Volumes/Card 1/out");
+    EXPECT_EQ(settings.getOutputLocation(),
+              (OutputLocation{OutputMode::custom, "/Volumes/Card 1/out"}));
 
-    // No validation: unknown texts go in and come back as they are.
-    settings.setOutputLocationMode("Custom ");
+    // Without a folder the stored one goes and the mode stays.
+    settings.setOutputLocation({OutputMode::custom, std::nullopt});
+    EXPECT_FALSE(store.values.contains(settings::kOutputCustomDirectory));
+    EXPECT_EQ(settings.getOutputLocation(), (OutputLocation{OutputMode::custom, std::nullopt}));
+    settings.setOutputLocation({OutputMode::source, std::nullopt});
+    EXPECT_EQ(store.values.value(settings::kOutputLocationMode), "source");
+
+    // Languages go in and come back as they are, unknown ones too.
+    settings.setLocaleOverride("zh_Hant");
+    EXPECT_EQ(settings.getLocaleOverride(), "zh_Hant");
     settings.setLocaleOverride("fr");
-    EXPECT_EQ(settings.getOutputLocationMode(), "Custom ");
     EXPECT_EQ(settings.getLocaleOverride(), "fr");
     EXPECT_EQ(store.values.value(settings::kLocaleOverride), "fr");
 }
 
-TEST(AppSettings, EmptyOrClearedCustomDirectoryIsAbsentAndModeStays)
+TEST(AppSettings, OnlyTheExactCustomTextWithAFolderMovesOutputs)
 {
-    FakePreferenceStore store;
-    AppSettings settings(store);
-    settings.setOutputLocationMode("custom");
-    settings.setCustomOutputDirectory("");
-    EXPECT_EQ(settings.getCustomOutputDirectory(), std::nullopt);
-
-    settings.setCustomOutputDirectory("/out");
-    settings.clearCustomOutputDirectory();
-    EXPECT_EQ(settings.getCustomOutputDirectory(), std::nullopt);
-    EXPECT_FALSE(store.values.contains(settings::kOutputCustomDirectory));
-    EXPECT_EQ(settings.getOutputLocationMode(), "custom");
+    const struct {
+        const char* mode;
+        std::optional<QString> directory;
+        OutputLocation read;
+        std::optional<QString> folder;
+    } cases[] = {
+        {"custom", "/out", {OutputMode::custom, "/out"}, "/out"},
+        {"custom", std::nullopt, {OutputMode::custom, std::nullopt}, std::nullopt},
+        {"custom", "", {OutputMode::custom, std::nullopt}, std::nullopt},
+        {"Custom", "/out", {OutputMode::source, "/out"}, std::nullopt},
+        {"custom ", "/out", {OutputMode::source, "/out"}, std::nullopt},
+        {"source", "/out", {OutputMode::source, "/out"}, std::nullopt},
+        {nullptr, "/out", {OutputMode::source, "/out"}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode ? c.mode : "(none)");
+        FakePreferenceStore store;
+        if (c.mode)
+            store.values.insert(settings::kOutputLocationMode, QString(c.mode));
+        if (c.directory)
+            store.values.insert(settings::kOutputCustomDirectory, *c.directory);
+        const OutputLocation read = AppSettings(store).getOutputLocation();
+        EXPECT_EQ(read, c.read);
+        EXPECT_EQ(read.customFolder(), c.folder);
+    }
 }
 
 TEST(AppSettings, TheDialogFolderAndTheMirrorLinkHaveTheirDefaults)
@@ -67,40 +88,14 @@ TEST(AppSettings, TheDialogFolderAndTheMirrorLinkHaveTheirDefaults)
     EXPECT_EQ(settings.getDngMirrorUrl(), "https://example.org/m");
 }
 
-TEST(AppSettings, OnlyTheExactCustomModeWithAFolderMovesOutputs)
-{
-    const struct {
-        const char* mode;
-        std::optional<QString> directory;
-        std::optional<QString> folder;
-    } cases[] = {
-        {"custom", "/out", "/out"},
-        {"custom", std::nullopt, std::nullopt},
-        {"Custom", "/out", std::nullopt},
-        {"source", "/out", std::nullopt},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.mode);
-        EXPECT_EQ((OutputLocation{c.mode, c.directory}.customFolder()), c.folder);
-    }
-    FakePreferenceStore store;
-    AppSettings settings(store);
-    settings.setOutputLocationMode("custom");
-    settings.setCustomOutputDirectory("/out");
-    EXPECT_EQ(settings.getOutputLocation(), (OutputLocation{"custom", "/out"}));
-}
-
 TEST(AppSettings, StoreFailuresReachTheCaller)
 {
     FakePreferenceStore store;
     store.failing = true;
     AppSettings settings(store);
-    EXPECT_THROW(settings.getOutputLocationMode(), PreferenceStoreError);
-    EXPECT_THROW(settings.getCustomOutputDirectory(), PreferenceStoreError);
+    EXPECT_THROW(settings.getOutputLocation(), PreferenceStoreError);
     EXPECT_THROW(settings.getLocaleOverride(), PreferenceStoreError);
-    EXPECT_THROW(settings.setOutputLocationMode("custom"), PreferenceStoreError);
-    EXPECT_THROW(settings.setCustomOutputDirectory("/out"), PreferenceStoreError);
-    EXPECT_THROW(settings.clearCustomOutputDirectory(), PreferenceStoreError);
+    EXPECT_THROW(settings.setOutputLocation({OutputMode::custom, "/out"}), PreferenceStoreError);
     EXPECT_THROW(settings.setLocaleOverride("en"), PreferenceStoreError);
 }
 
@@ -114,14 +109,13 @@ TEST(AppSettings, ValuesSurviveARestart)
         AppSettings settings(store);
         settings.setLocaleOverride("zh_Hant");
         EXPECT_EQ(settings.getLocaleOverride(), "zh_Hant");
-        settings.setOutputLocationMode("custom");
-        settings.setCustomOutputDirectory("/Users/me/Pictures/out, edited");
+        settings.setOutputLocation({OutputMode::custom, "/Users/me/Pictures/out, edited"});
     }
     QtPreferenceStore reopened(file);
     const AppSettings settings(reopened);
     EXPECT_EQ(settings.getLocaleOverride(), "zh_Hant");
-    EXPECT_EQ(settings.getOutputLocationMode(), "custom");
-    EXPECT_EQ(settings.getCustomOutputDirectory(), "/Users/me/Pictures/out, edited");
+    EXPECT_EQ(settings.getOutputLocation(),
+              (OutputLocation{OutputMode::custom, "/Users/me/Pictures/out, edited"}));
 }
 
 } // namespace

@@ -63,7 +63,7 @@ TEST(FileTableModel, AReportForOneOfAThousandFilesChangesThatRowAlone)
 
     // An EXIF result is one row too; a report for a file no longer listed changes none.
     changed.clear();
-    model.replace(12, photo(12, "ILCE-7M4"));
+    model.setRead(12, photo(12, "ILCE-7M4"), std::nullopt);
     model.setProgress("/elsewhere/IMG_1.dng", FileProgress::done());
     EXPECT_EQ(changedRows(changed), QStringList({"12-12"}));
     EXPECT_EQ(model.index(12, FileTableModel::deviceColumn).data(), "SONY ILCE-7M4");
@@ -112,7 +112,8 @@ TEST(FileTableModel, CellsShowTheFileItsCameraAndItsProgressDuringARun)
         photo(1).copyWith({.customBrand = "Nikon", .customModel = "Z8", .useCustomCamera = true});
     const FileModel brandOnly =
         photo(2).copyWith({.customBrand = "Nikon", .useCustomCamera = true});
-    model.append({own, brandOnly, photo(3, "ILCE-1")});
+    model.append({own, brandOnly, photo(3)});
+    model.setRead(2, photo(3, "ILCE-1"), std::nullopt);
     const auto cell = [&](int row, FileTableModel::Column column) {
         return model.index(row, column).data().toString();
     };
@@ -121,7 +122,8 @@ TEST(FileTableModel, CellsShowTheFileItsCameraAndItsProgressDuringARun)
     EXPECT_EQ(cell(0, FileTableModel::indexColumn), "1");
     EXPECT_EQ(cell(0, FileTableModel::deviceColumn), "Loading…") << "not read yet";
     EXPECT_EQ(cell(0, FileTableModel::capturedColumn), "Loading…");
-    EXPECT_TRUE(FileTableModel::isExifUnread(model.file(0)));
+    EXPECT_TRUE(model.isUnread(0));
+    EXPECT_FALSE(model.isUnread(2));
     EXPECT_EQ(cell(2, FileTableModel::deviceColumn), "SONY ILCE-1");
 
     EXPECT_EQ(cell(0, FileTableModel::cameraColumn), "Nikon Z8");
@@ -130,7 +132,9 @@ TEST(FileTableModel, CellsShowTheFileItsCameraAndItsProgressDuringARun)
     QSignalSpy changed(&model, &FileTableModel::dataChanged);
     model.setGlobalCamera("Sony", "α1");
     EXPECT_EQ(changedRows(changed), QStringList({"0-2"}));
-    EXPECT_EQ(cell(1, FileTableModel::cameraColumn), "Sony α1");
+    EXPECT_EQ(cell(1, FileTableModel::cameraColumn), "Nikon α1")
+        << "each part falls back on its own, as the run writes it";
+    EXPECT_EQ(cell(2, FileTableModel::cameraColumn), "Sony α1");
     EXPECT_EQ(cell(0, FileTableModel::cameraColumn), "Nikon Z8");
 
     model.setProgress("/card/IMG_3.dng", FileProgress::done());

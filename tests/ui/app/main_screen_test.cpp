@@ -1,6 +1,7 @@
 #include "app/main_screen.h"
 #include "app/velto_studio_app.h"
 #include "settings/settings_keys.h"
+#include "support/app_window_fixture.h"
 #include "support/debug_log_capture.h"
 #include "support/dng_writer.h"
 #include "support/fake_platform.h"
@@ -9,7 +10,7 @@
 #include "widgets/dashed_border.h"
 #include "widgets/dialog_card.h"
 #include "widgets/top_banner.h"
-#include "workflow/main_screen_state.h"
+#include "workflow/workflow.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -23,20 +24,8 @@
 namespace velto {
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public testing::AppWindowFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        m_fake.preferences->values.insert(settings::kExifToolPath, QString("/usr/bin/exiftool"));
-        m_app = runApp(m_fake.platform, m_window, [] { return QStringList{"en-US"}; });
-        m_window.resize(1280, 800);
-        m_window.show();
-        QCoreApplication::processEvents();
-        m_screen = m_window.findChild<MainScreen*>();
-        ASSERT_TRUE(m_screen);
-    }
-
     QAbstractButton* entry(int index) const
     {
         return m_window.findChild<QAbstractButton*>(QString("sidebarItem%1").arg(index));
@@ -45,25 +34,19 @@ protected:
     void tap(int index)
     {
         QTest::mouseClick(entry(index), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return m_screen->state().selectedNavigationIndex() == index; }, 5000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return m_screen->selectedNavigationIndex() == index; }, 5000));
     }
 
     QWidget* currentPage() const
     {
         return m_window.findChild<QStackedWidget*>("pages")->currentWidget();
     }
-
-    QTemporaryDir m_dir;
-    testing::FakePlatform m_fake;
-    QMainWindow m_window;
-    VeltoStudioApp* m_app = nullptr;
-    MainScreen* m_screen = nullptr;
 };
 
 TEST_F(MainWindowTest, StartsOnCameraProfileMatchingWithTheFileSelectionPage)
 {
-    EXPECT_EQ(m_screen->state().selectedNavigationIndex(), 0);
+    EXPECT_EQ(m_screen->selectedNavigationIndex(), 0);
     EXPECT_EQ(entry(0)->text(), "Camera Profile Matching");
     EXPECT_EQ(currentPage()->objectName(), "cameraProfileMatchingPage");
     QWidget* selection = m_window.findChild<QWidget*>("fileSelectionPage");
@@ -79,19 +62,20 @@ TEST_F(MainWindowTest, SwitchingPagesKeepsTheFiles)
     ASSERT_TRUE(testing::writeTestDng(photo));
     m_fake.fileDialog->nextFiles = {photo};
     QTest::mouseClick(m_window.findChild<QAbstractButton*>("pickFilesButton"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_screen->state().files().isEmpty(); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !m_screen->workflow().fileTable().files().isEmpty(); }, 5000));
     EXPECT_TRUE(m_window.findChild<QWidget*>("fileProcessingArea")->isVisible());
 
     tap(1);
     EXPECT_EQ(currentPage()->objectName(), "settingsScreen");
     tap(0);
     EXPECT_EQ(currentPage()->objectName(), "cameraProfileMatchingPage");
-    EXPECT_EQ(m_screen->state().files().size(), 1);
+    EXPECT_EQ(m_screen->workflow().fileTable().files().size(), 1);
     EXPECT_TRUE(m_window.findChild<QWidget*>("fileProcessingArea")->isVisible());
     EXPECT_EQ(m_window.findChild<QLabel*>("fileCountTitle")->text(), "Selected files (1)");
 
     // The empty page comes back with the last file gone.
-    m_screen->state().removeFile(0);
+    m_screen->workflow().intake().removeFile(0);
     EXPECT_TRUE(m_window.findChild<QWidget*>("fileSelectionPage")->isVisible());
 }
 
@@ -149,7 +133,8 @@ TEST_F(MainWindowTest, OtherAppsOpenTheirQrCodeOrTheirPage)
     EXPECT_EQ(m_fake.urlOpener->opened.first().host(), "framekit.example.org");
     m_fake.urlOpener->failure = "no browser";
     QTest::mouseClick(m_window.findChild<QWidget*>("promoApp2"), Qt::LeftButton);
-    EXPECT_EQ(m_screen->state().errorMessage(), std::nullopt) << "promo links fail quietly";
+    EXPECT_EQ(m_screen->workflow().errorMessage().text(), std::nullopt)
+        << "promo links fail quietly";
 }
 
 TEST(TopBannerText, LongMessagesKeepTwoLinesEndingInAnEllipsis)

@@ -6,7 +6,7 @@
 #include "settings/settings_keys.h"
 #include "support/dng_writer.h"
 #include "support/fake_platform.h"
-#include "workflow/main_screen_state.h"
+#include "workflow/workflow.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -36,10 +36,11 @@ TEST(OpenWith, PathsGivenAtStartAreListed)
     VeltoStudioApp* app = runApp(fake.platform, window, [] { return QStringList{"en"}; },
                                  {dir.filePath("IMG_1.dng"), dir.filePath("card")});
     window.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app->state().files().size() == 3; }, 5000));
-    EXPECT_EQ(app->state().files().at(0).name(), "IMG_1.dng");
-    EXPECT_EQ(app->state().files().at(1).name(), "IMG_3.DNG");
-    EXPECT_EQ(app->state().files().at(2).name(), "IMG_2.dng");
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return app->workflow().fileTable().files().size() == 3; }, 5000));
+    EXPECT_EQ(app->workflow().fileTable().files().at(0).name(), "IMG_1.dng");
+    EXPECT_EQ(app->workflow().fileTable().files().at(1).name(), "IMG_3.DNG");
+    EXPECT_EQ(app->workflow().fileTable().files().at(2).name(), "IMG_2.dng");
 }
 
 TEST(OpenWith, ALaterStartHandsItsPathsToTheRunningOne)

@@ -18,13 +18,14 @@
 #include "dialogs/camera_selection_dialog.h"
 #include "dialogs/dng_install_dialog.h"
 #include "settings/settings_keys.h"
+#include "support/app_window_fixture.h"
 #include "support/dng_writer.h"
 #include "support/exiftool_fixture.h"
 #include "support/fake_platform.h"
 #include "support/scoped_environment.h"
 #include "support/wait_for.h"
 #include "widgets/top_banner.h"
-#include "workflow/main_screen_state.h"
+#include "workflow/workflow.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -48,12 +49,7 @@ namespace {
 // The application in a shown 1280 × 800 window, speaking `language`.
 MainScreen* showApp(testing::FakePlatform& fake, QMainWindow& window, const char* language)
 {
-    fake.preferences->values.insert(settings::kExifToolPath, QString("/usr/bin/exiftool"));
-    fake.preferences->values.insert(settings::kLocaleOverride, QString(language));
-    runApp(fake.platform, window, [] { return QStringList{"en-US"}; });
-    window.resize(1280, 800);
-    window.show();
-    QCoreApplication::processEvents();
+    testing::showAppWindow(fake, window, language);
     return window.findChild<MainScreen*>();
 }
 
@@ -111,29 +107,30 @@ TEST(Screenshots, EveryPageInEveryLanguage)
             QTest::mouseClick(
                 window.findChild<QAbstractButton*>(QString("sidebarItem%1").arg(page)),
                 Qt::LeftButton);
-            ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return screen->state().selectedNavigationIndex() == page; }, 5000));
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return screen->selectedNavigationIndex() == page; }, 5000));
             save(QStringLiteral("page%1").arg(page));
         }
-        screen->showTopBanner(screen->localizations().favoriteAddedBanner("Sony", "α7R V"),
-                              TopBannerVariant::success, std::chrono::seconds(30));
+        showTopBanner(screen, AppLocalizations::of(screen).favoriteAddedBanner("Sony", "α7R V"),
+                      TopBannerVariant::success, std::chrono::seconds(30));
         save(QStringLiteral("banner"));
-        MainScreenState& state = screen->state();
-        QSignalSpy readsFinished(&state, &MainScreenState::readsFinished);
+        Workflow& workflow = screen->workflow();
+        CameraChoice& cameras = workflow.cameras();
+        QSignalSpy readsFinished(&workflow.intake(), &FileIntake::readsFinished);
         fake.fileDialog->nextFiles = picked;
-        testing::waitForTask(state.selectFiles());
+        testing::waitForTask(workflow.intake().selectFiles());
         save(QStringLiteral("files"));
         ASSERT_TRUE(readsFinished.wait(60000));
         TopBannerHost::of(screen)->closeCurrent();
-        state.setGlobalCamera("Sony", "α7R V");
-        state.setFileCameraAt(2, "Panasonic", "GH7");
+        cameras.setGlobalCamera("Sony", "α7R V");
+        cameras.setFileCameraAt(2, "Panasonic", "GH7");
         save(QStringLiteral("table"));
 
-        QSignalSpy processing(&state, &MainScreenState::processingChanged);
-        auto run = state.processFiles();
+        auto run = workflow.run().processFiles();
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                return state.fileProgress().value(picked.at(0)).status() == FileProcessStatus::done;
+                return workflow.fileTable().progress().value(picked.at(0)).status() ==
+                       FileProcessStatus::done;
             },
             60000));
         save(QStringLiteral("running"));
@@ -147,26 +144,26 @@ TEST(Screenshots, EveryPageInEveryLanguage)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             return window.findChild<CameraSelectionDialog*>();
         };
-        state.showCameraSelectionDialog();
+        screen->showCameraSelectionDialog();
         ASSERT_TRUE(dialog());
         save(QStringLiteral("dialog-models"));
         QTest::keyClicks(dialog()->searchBox(), "z6");
         save(QStringLiteral("dialog-search"));
-        state.clearSearch();
+        cameras.clearSearch();
         dialog()->close();
-        testing::waitForTask(state.toggleFavorite("Sony", "α1"));
-        testing::waitForTask(state.toggleFavorite("Fujifilm", "X-T5"));
+        testing::waitForTask(cameras.toggleFavorite("Sony", "α1"));
+        testing::waitForTask(cameras.toggleFavorite("Fujifilm", "X-T5"));
         TopBannerHost::of(screen)->closeCurrent();
-        state.showCameraSelectionDialog();
+        screen->showCameraSelectionDialog();
         dialog()->brandList()->setCurrentRow(0);
         save(QStringLiteral("dialog-favorites"));
-        testing::waitForTask(state.toggleFavorite("Sony", "α1"));
-        testing::waitForTask(state.toggleFavorite("Fujifilm", "X-T5"));
+        testing::waitForTask(cameras.toggleFavorite("Sony", "α1"));
+        testing::waitForTask(cameras.toggleFavorite("Fujifilm", "X-T5"));
         TopBannerHost::of(screen)->closeCurrent();
         save(QStringLiteral("dialog-favorites-empty"));
         dialog()->close();
-        state.setShowFavorites(false);
-        state.showCameraSelectionDialog(3);
+        cameras.selectBrand("Sony");
+        screen->showCameraSelectionDialog(3);
         save(QStringLiteral("dialog-file"));
         dialog()->close();
         QFile::remove(photos.filePath("converter.log"));
@@ -194,7 +191,7 @@ TEST(Screenshots, ConverterDialogsAndSettingsInEveryLanguage)
         QMainWindow window;
         MainScreen* screen = showApp(fake, window, name);
         ASSERT_TRUE(screen);
-        MainScreenState& state = screen->state();
+        Workflow& workflow = screen->workflow();
         const auto save = [&](const QString& shot) {
             saveShot(window, name, shot);
         };
@@ -204,7 +201,7 @@ TEST(Screenshots, ConverterDialogsAndSettingsInEveryLanguage)
             QTest::mouseClick(target, Qt::LeftButton);
         };
 
-        state.showDngInstallDialog();
+        screen->showDngInstallDialog();
         save(QStringLiteral("install-idle"));
         auto* install = window.findChild<DngInstallDialog*>();
         click("redetectButton");
@@ -220,17 +217,17 @@ TEST(Screenshots, ConverterDialogsAndSettingsInEveryLanguage)
         click("goToSettingsButton");
 
         fake.urlOpener->canOpen = false;
-        testing::waitForTask(state.launchExternalUrl(QStringLiteral("https://example.org/")));
+        workflow.links().open(QStringLiteral("https://example.org/"));
         save(QStringLiteral("settings-not-detected"));
 
         fake.preferences->failing = true;
-        state.detectDngConverter();
+        workflow.converter().detect();
         fake.preferences->failing = false;
         save(QStringLiteral("settings-unknown"));
 
         environment.set("DNG_CONVERTER_PATH", converter.toUtf8());
-        state.clearErrorMessage();
-        state.detectDngConverter();
+        workflow.errorMessage().clear();
+        workflow.converter().detect();
         window.findChild<QAbstractButton*>("outputCustomChoice")->click();
         fake.fileDialog->nextDirectory = home.filePath("Pictures/Converted");
         click("selectOutputDirectory");
@@ -260,7 +257,7 @@ TEST(Screenshots, InformationPagesInEveryLanguage)
             saveShot(window, name, shot);
         };
         const auto show = [&](int page) {
-            screen->state().selectNavigationItem(page);
+            screen->selectNavigationItem(page);
             // Images and the version arrive on the event loop's next turns.
             QTest::qWait(50);
         };

@@ -13,7 +13,7 @@
 #include "widgets/dimmed_overlay.h"
 #include "widgets/top_banner.h"
 #include "workflow/file_table_model.h"
-#include "workflow/main_screen_state.h"
+#include "workflow/workflow.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         AppWindowFixture::SetUp();
-        state().initializeSearchData();
+        workflow().cameras().initializeSearchData();
     }
 
     // Picks DNGs with the given Make and Model and waits for their reads.
@@ -46,7 +46,7 @@ protected:
             ASSERT_TRUE(testing::writeTestDng(files.last(), {.make = make, .model = model}));
         }
         m_fake.fileDialog->nextFiles = files;
-        QSignalSpy finished(&state(), &MainScreenState::readsFinished);
+        QSignalSpy finished(&workflow().intake(), &FileIntake::readsFinished);
         QTest::mouseClick(m_window.findChild<QAbstractButton*>("pickFilesButton"), Qt::LeftButton);
         ASSERT_TRUE(finished.wait(60000));
     }
@@ -126,16 +126,16 @@ TEST_F(CameraDialogTest, ForAllFilesItPreselectsAndConfirmingSetsTheGlobalCamera
     QTest::mouseClick(button("cameraDialogConfirm"), Qt::LeftButton);
 
     EXPECT_EQ(openedDialog(), nullptr);
-    EXPECT_EQ(state().globalBrand(), "Nikon");
-    EXPECT_EQ(state().globalModel(), "Z8");
-    EXPECT_EQ(state().fileTable().index(0, FileTableModel::cameraColumn).data(), "Nikon Z8")
+    EXPECT_EQ(workflow().cameras().globalBrand(), "Nikon");
+    EXPECT_EQ(workflow().cameras().globalModel(), "Z8");
+    EXPECT_EQ(workflow().fileTable().index(0, FileTableModel::cameraColumn).data(), "Nikon Z8")
         << "the table shows it at once";
 }
 
 TEST_F(CameraDialogTest, ForOneFileItStartsFromItsExifAndChangesOnlyThatFile)
 {
     pick({{"Canon", "Canon EOS R5"}, {"SONY", "ILCE-7M4"}, {"Canon", "Canon EOS R5"}});
-    state().setGlobalCamera("Leica", "M8");
+    workflow().cameras().setGlobalCamera("Leica", "M8");
     CameraSelectionDialog* dialog = openFor(1);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(label("cameraDialogTitle")->text(), "Select camera model for file\nFile: IMG_1.dng");
@@ -148,11 +148,11 @@ TEST_F(CameraDialogTest, ForOneFileItStartsFromItsExifAndChangesOnlyThatFile)
     // Enter confirms when confirming is possible.
     QTest::keyClick(dialog->grid(), Qt::Key_Return);
     EXPECT_EQ(openedDialog(), nullptr);
-    EXPECT_EQ(state().files().at(1).customModel(), "α7 IV");
-    EXPECT_TRUE(state().files().at(1).useCustomCamera());
-    EXPECT_FALSE(state().files().at(0).useCustomCamera());
-    EXPECT_FALSE(state().files().at(2).useCustomCamera());
-    EXPECT_EQ(state().globalModel(), "M8");
+    EXPECT_EQ(workflow().fileTable().files().at(1).customModel(), "α7 IV");
+    EXPECT_TRUE(workflow().fileTable().files().at(1).useCustomCamera());
+    EXPECT_FALSE(workflow().fileTable().files().at(0).useCustomCamera());
+    EXPECT_FALSE(workflow().fileTable().files().at(2).useCustomCamera());
+    EXPECT_EQ(workflow().cameras().globalModel(), "M8");
 }
 
 TEST_F(CameraDialogTest, TypingSearchesAndTheClearButtonRestoresTheLists)
@@ -192,10 +192,10 @@ TEST_F(CameraDialogTest, TheHeartTogglesAFavouriteWhichTheFavouritesPaneShows)
     QListWidgetItem* cell = dialog->grid()->findItems("α1", Qt::MatchExactly).first();
     EXPECT_EQ(cell->data(Qt::AccessibleDescriptionRole), "Not in favorites");
     const QRect heart = CameraCellDelegate::heartRect(dialog->grid()->visualItemRect(cell));
-    QSignalSpy favourites(&state(), &MainScreenState::favoritesChanged);
+    QSignalSpy favourites(&workflow().cameras(), &CameraChoice::favoritesChanged);
     QTest::mouseClick(dialog->grid()->viewport(), Qt::LeftButton, {}, heart.center());
     ASSERT_TRUE(favourites.wait(5000)) << "after its pulse";
-    EXPECT_TRUE(state().isFavorite("Sony", "α1"));
+    EXPECT_TRUE(workflow().cameras().isFavorite("Sony", "α1"));
     EXPECT_EQ(label("cameraSelectionText")->text(), "Selected: Sony α7R V")
         << "the heart does not choose the cell";
     QWidget* banner = TopBannerHost::of(m_screen)->currentBanner();
@@ -231,7 +231,7 @@ TEST_F(CameraDialogTest, EscapeAndTheDimmedAreaCloseWithoutAChange)
     clickCell(dialog->grid(), "α1");
     QTest::keyClick(dialog->grid(), Qt::Key_Escape);
     EXPECT_EQ(openedDialog(), nullptr);
-    EXPECT_EQ(state().globalBrand(), "");
+    EXPECT_EQ(workflow().cameras().globalBrand(), "");
 
     dialog = openFor(std::nullopt);
     clickCell(dialog->grid(), "α1");
@@ -239,7 +239,7 @@ TEST_F(CameraDialogTest, EscapeAndTheDimmedAreaCloseWithoutAChange)
     ASSERT_TRUE(overlay);
     QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(openedDialog(), nullptr);
-    EXPECT_EQ(state().globalModel(), "");
+    EXPECT_EQ(workflow().cameras().globalModel(), "");
 
     // Cancel and the cross close it too.
     openFor(std::nullopt);

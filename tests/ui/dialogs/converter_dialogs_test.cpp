@@ -18,7 +18,7 @@ class ConverterDialogsTest : public testing::AppWindowFixture {
 protected:
     DngInstallDialog* openInstallDialog()
     {
-        state().showDngInstallDialog();
+        m_screen->showDngInstallDialog();
         auto* dialog = find<DngInstallDialog>("dngInstallDialog");
         EXPECT_TRUE(dialog && dialog->isVisible());
         return dialog;
@@ -30,7 +30,7 @@ protected:
 TEST_F(ConverterDialogsTest, StartUpHereOpensNoDialogAndOneOpensAtATime)
 {
     // Adobe makes no converter for this system: a missing one is not asked for at start.
-    EXPECT_EQ(state().dngStatus(), DngConverterStatus::unavailable);
+    EXPECT_EQ(workflow().converter().status(), DngConverterStatus::unavailable);
     EXPECT_EQ(installDialog(), nullptr);
 
     DngInstallDialog* dialog = openInstallDialog();
@@ -38,7 +38,7 @@ TEST_F(ConverterDialogsTest, StartUpHereOpensNoDialogAndOneOpensAtATime)
     EXPECT_EQ(dialog->width(), 600);
     EXPECT_EQ(text("dialogCardTitle"), "DNG Converter Not Detected");
     EXPECT_TRUE(dialog->message().isEmpty());
-    state().showDngInstallDialog();
+    m_screen->showDngInstallDialog();
     EXPECT_EQ(m_window.findChildren<DngInstallDialog*>().size(), 1);
 
     // A click on the dimmed window closes it, without the information dialog.
@@ -64,14 +64,14 @@ TEST_F(ConverterDialogsTest, ReDetectShowsItsSpinnerForAtLeastTheMinimumThenTell
     EXPECT_EQ(button("redetectButton")->text(), "Re-detect");
 
     // Found: the dialog closes with the banner, and the earlier error is cleared.
-    state().launchExternalUrl("no address");
-    ASSERT_TRUE(state().errorMessage());
+    workflow().links().open("no address");
+    ASSERT_TRUE(workflow().errorMessage().text());
     installStandInConverter();
     click("redetectButton");
     ASSERT_TRUE(QTest::qWaitFor([&] { return installDialog() == nullptr; }, 5000));
     EXPECT_EQ(banner(), "Adobe DNG Converter detected");
-    EXPECT_EQ(state().dngStatus(), DngConverterStatus::available);
-    EXPECT_EQ(state().errorMessage(), std::nullopt);
+    EXPECT_EQ(workflow().converter().status(), DngConverterStatus::available);
+    EXPECT_EQ(workflow().errorMessage().text(), std::nullopt);
 }
 
 TEST_F(ConverterDialogsTest, SelectPathTellsAnInvalidChoiceAndClosesOnTheConverter)
@@ -101,7 +101,7 @@ TEST_F(ConverterDialogsTest, SelectPathTellsAnInvalidChoiceAndClosesOnTheConvert
     click("selectConverterPathButton");
     ASSERT_TRUE(QTest::qWaitFor([&] { return installDialog() == nullptr; }, 5000));
     EXPECT_EQ(banner(), "Adobe DNG Converter detected");
-    EXPECT_EQ(state().dngPath(), converter);
+    EXPECT_EQ(workflow().converter().path(), converter);
     EXPECT_EQ(m_fake.fileDialog->directoryRequests.size(), 0);
 }
 
@@ -116,13 +116,13 @@ TEST_F(ConverterDialogsTest, NotNowLeadsToTheInformationDialogAndFromThereToSett
     EXPECT_EQ(text("dialogCardTitle"), "Information");
     click("gotItButton");
     EXPECT_EQ(find("converterInformationDialog"), nullptr);
-    EXPECT_EQ(state().selectedNavigationIndex(), 0);
+    EXPECT_EQ(m_screen->selectedNavigationIndex(), 0);
 
     openInstallDialog();
     click("notNowButton");
     click("goToSettingsButton");
     EXPECT_EQ(find("converterInformationDialog"), nullptr);
-    EXPECT_EQ(state().selectedNavigationIndex(), 1);
+    EXPECT_EQ(m_screen->selectedNavigationIndex(), 1);
     EXPECT_TRUE(find("settingsScreen")->isVisible());
 }
 
@@ -168,8 +168,8 @@ TEST_F(ConverterDialogsTest, AStoredMirrorLinkIsOfferedInTheGuide)
 {
     m_fake.preferences->values.insert(settings::kDngMirrorBaidu,
                                       QString("https://pan.example.com/s/1?pwd=abcd"));
-    state().loadMirrorUrls();
-    state().showDownloadGuide();
+    workflow().converter().loadMirrorUrl();
+    m_screen->showDownloadGuide();
     auto* mirrorRow = find<LinkRow>("mirrorLinkRow");
     ASSERT_TRUE(mirrorRow);
     QTest::mouseClick(mirrorRow->openButton(), Qt::LeftButton);

@@ -24,7 +24,7 @@ class InformationPagesTest : public testing::AppWindowFixture {
 protected:
     void show(Page page)
     {
-        state().selectNavigationItem(page);
+        m_screen->selectNavigationItem(page);
         QCoreApplication::processEvents();
     }
     QList<PromoAppRow*> appRows(const char* page) const
@@ -55,7 +55,7 @@ TEST_F(InformationPagesTest, TheAboutPageShowsTheVersionItReadsEachTimeItIsShown
         m_fake.appInfo->buildNumberText = c.build;
         m_fake.appInfo->failing = c.failing;
         show(kSupport);
-        state().selectNavigationItem(kAbout);
+        m_screen->selectNavigationItem(kAbout);
         EXPECT_EQ(text("aboutVersion"), "Loading version…");
         QCoreApplication::processEvents();
         EXPECT_EQ(text("aboutVersion"), c.line);
@@ -125,7 +125,7 @@ TEST_F(InformationPagesTest, TheQrDialogCaptionAndAMissingImage)
         };
         return app;
     };
-    const AppLocalizations& l10n = m_screen->localizations();
+    const AppLocalizations& l10n = AppLocalizations::of(m_screen);
     EXPECT_EQ(qrCaption(l10n, entry(":/x/donate-2.png", "Anything")), l10n.sponsorshipCaption());
     EXPECT_EQ(qrCaption(l10n, entry(":/x/app.png", l10n.sponsorshipCaption())),
               l10n.sponsorshipCaption());

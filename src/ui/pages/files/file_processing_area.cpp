@@ -14,8 +14,8 @@
 #include "widgets/svg_icon.h"
 #include "widgets/top_banner.h"
 #include "workflow/file_table_model.h"
-#include "workflow/main_screen_state.h"
 #include "workflow/processing_speed.h"
+#include "workflow/workflow.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -86,12 +86,15 @@ QPushButton* headerButton(const char* objectName, const char* iconName, QWidget*
 
 } // namespace
 
-FileProcessingArea::FileProcessingArea(MainScreenState& state, AppSettings& settings,
+FileProcessingArea::FileProcessingArea(Workflow& workflow, AppSettings& settings,
                                        Platform& platform, QWidget* parent)
-    : QWidget(parent), m_state(state), m_platform(platform)
+    : QWidget(parent), m_workflow(workflow), m_platform(platform)
 {
     setObjectName(QStringLiteral("fileProcessingArea"));
-    FileTableModel& model = state.fileTable();
+    FileTableModel& model = workflow.fileTable();
+    FileIntake& intake = workflow.intake();
+    CameraChoice& cameras = workflow.cameras();
+    RunController& run = workflow.run();
 
     // The card: header and table.
     auto* card = new QFrame(this);
@@ -167,18 +170,17 @@ FileProcessingArea::FileProcessingArea(MainScreenState& state, AppSettings& sett
     layout->addWidget(card, 1);
     layout->addLayout(bar);
 
-    connect(m_clear, &QPushButton::clicked, &state, &MainScreenState::clearFiles);
-    connect(m_addMore, &QPushButton::clicked, &state, [&state] { state.selectFiles(); });
-    connect(m_globalCamera, &QPushButton::clicked, &state,
-            [&state] { state.showCameraSelectionDialog(); });
-    connect(m_applyToAll, &QPushButton::clicked, &state, &MainScreenState::applyGlobalToAll);
-    connect(m_start, &QPushButton::clicked, &state, [&state] { state.processFiles(); });
-    connect(m_stop, &QPushButton::clicked, &state, &MainScreenState::cancelProcessing);
-    connect(m_speed, &ProcessingSpeedControl::valueChosen, &state,
-            &MainScreenState::setConcurrency);
-    connect(m_table, &FileTableView::cameraRequested, &state,
-            [&state](int row) { state.showCameraSelectionDialog(row); });
-    connect(m_table, &FileTableView::removeRequested, &state, &MainScreenState::removeFile);
+    connect(m_clear, &QPushButton::clicked, &intake, &FileIntake::clearFiles);
+    connect(m_addMore, &QPushButton::clicked, &intake, [&intake] { intake.selectFiles(); });
+    connect(m_globalCamera, &QPushButton::clicked, this,
+            [this] { emit cameraDialogRequested(std::nullopt); });
+    connect(m_applyToAll, &QPushButton::clicked, &cameras, &CameraChoice::applyGlobalToAll);
+    connect(m_start, &QPushButton::clicked, &run, [&run] { run.processFiles(); });
+    connect(m_stop, &QPushButton::clicked, &run, &RunController::cancelProcessing);
+    connect(m_speed, &ProcessingSpeedControl::valueChosen, &run, &RunController::setConcurrency);
+    connect(m_table, &FileTableView::cameraRequested, this,
+            [this](int row) { emit cameraDialogRequested(row); });
+    connect(m_table, &FileTableView::removeRequested, &intake, &FileIntake::removeFile);
     connect(m_table, &FileTableView::copyRequested, this, &FileProcessingArea::copyCell);
     connect(m_output, &OutputLocationField::copyRequested, this, [this](const QString& text) {
         copy(text, AppLocalizations::of(this).outputDirectoryCopied());
@@ -192,16 +194,16 @@ FileProcessingArea::FileProcessingArea(MainScreenState& state, AppSettings& sett
             m_output->refresh();
         });
     }
-    connect(&state, &MainScreenState::loadingChanged, this, &FileProcessingArea::showLoading);
-    connect(&state, &MainScreenState::processingChanged, this, &FileProcessingArea::showRunState);
-    connect(&state, &MainScreenState::globalCameraChanged, this,
+    connect(&intake, &FileIntake::loadingChanged, this, &FileProcessingArea::showLoading);
+    connect(&run, &RunController::processingChanged, this, &FileProcessingArea::showRunState);
+    connect(&cameras, &CameraChoice::globalCameraChanged, this,
             &FileProcessingArea::showGlobalCamera);
-    connect(&state, &MainScreenState::concurrencyChanged, this,
-            [this] { m_speed->setValue(m_state.concurrency()); });
+    connect(&run, &RunController::concurrencyChanged, this,
+            [this] { m_speed->setValue(m_workflow.run().concurrency()); });
     connect(&LocalizationScope::of(this), &LocalizationScope::changed, this,
             &FileProcessingArea::retranslate);
     m_startSpinner = new ButtonSpinner(m_start, colors::kOnAccent);
-    m_speed->setValue(state.concurrency());
+    m_speed->setValue(run.concurrency());
     retranslate();
 }
 
@@ -214,7 +216,7 @@ void FileProcessingArea::retranslate()
     m_stop->setText(l10n.stopProcessing());
     m_speed->retranslate();
     m_output->refresh();
-    m_state.fileTable().retranslate();
+    m_workflow.fileTable().retranslate();
     showFileCount();
     showLoading();
     showGlobalCamera();
@@ -222,25 +224,26 @@ void FileProcessingArea::retranslate()
 
 void FileProcessingArea::showFileCount()
 {
-    m_title->setText(
-        AppLocalizations::of(this).selectedFilesCountLabel(int(m_state.files().size())));
+    m_title->setText(AppLocalizations::of(this).selectedFilesCountLabel(
+        int(m_workflow.fileTable().files().size())));
 }
 
 void FileProcessingArea::showLoading()
 {
-    m_loadingSpinner->setVisible(m_state.isLoading());
-    m_loadingText->setVisible(m_state.isLoading());
+    const FileIntake& intake = m_workflow.intake();
+    m_loadingSpinner->setVisible(intake.isLoading());
+    m_loadingText->setVisible(intake.isLoading());
     m_loadingText->setText(
-        AppLocalizations::of(this).loadingProgress(m_state.loadedCount(), m_state.totalCount()));
-    m_clear->setEnabled(!m_state.isLoading() && !m_state.files().isEmpty());
+        AppLocalizations::of(this).loadingProgress(intake.loadedCount(), intake.totalCount()));
+    m_clear->setEnabled(!intake.isLoading() && !m_workflow.fileTable().isEmpty());
     showRunState();
 }
 
 void FileProcessingArea::showRunState()
 {
     const AppLocalizations& l10n = AppLocalizations::of(this);
-    const bool processing = m_state.isProcessing();
-    const bool loading = m_state.isLoading();
+    const bool processing = m_workflow.run().isProcessing();
+    const bool loading = m_workflow.intake().isLoading();
     m_speed->setEnabled(!processing && !loading);
     m_stop->setVisible(processing);
     m_start->setEnabled(!processing && !loading);
@@ -255,11 +258,9 @@ void FileProcessingArea::showRunState()
 
 void FileProcessingArea::showGlobalCamera()
 {
-    const QString brand = m_state.globalBrand();
-    const QString model = m_state.globalModel();
+    const TargetCamera& camera = m_workflow.cameras().globalCamera();
     static_cast<BarButton*>(m_globalCamera)
-        ->setLabel(!brand.isEmpty() && !model.isEmpty() ? brand + u' ' + model
-                                                        : AppLocalizations::of(this).selectModel());
+        ->setLabel(camera.isComplete() ? camera.text() : AppLocalizations::of(this).selectModel());
 }
 
 void FileProcessingArea::copyCell(const QModelIndex& index)

@@ -2,15 +2,17 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
 class QPushButton;
 
 namespace velto {
 
 class AppSettings;
+class Workflow;
 class ButtonSpinner;
 class FileTableView;
-class MainScreenState;
 class OutputLocationField;
 class Platform;
 class ProcessingSpeedControl;
@@ -20,14 +22,14 @@ class Spinner;
 // count, the reading progress, "Clear selected", "Add more files") over the file table,
 // and under it the control bar (the camera for all files, "Apply to all files", the
 // output location, the processing speed, and the start button, with "Stop" while a run
-// is going). It shows the main screen's state and calls its commands; only the output
-// location reads and writes its two settings itself.
+// is going). It shows the workflow and calls its commands; only the output location reads
+// and writes its two settings itself.
 class FileProcessingArea : public QWidget {
     Q_OBJECT
 
 public:
     // `parent` must be inside a localization scope.
-    FileProcessingArea(MainScreenState& state, AppSettings& settings, Platform& platform,
+    FileProcessingArea(Workflow& workflow, AppSettings& settings, Platform& platform,
                        QWidget* parent);
 
     FileTableView& table() const { return *m_table; }
@@ -35,6 +37,10 @@ public:
     // Puts `text` on the clipboard, then, if the area is still shown, says so with
     // `message`.
     void copy(const QString& text, const QString& message);
+
+signals:
+    // The camera dialog for one row, or (none) for all files.
+    void cameraDialogRequested(std::optional<int> row);
 
 private:
     void retranslate();
@@ -44,7 +50,7 @@ private:
     void showGlobalCamera();
     void copyCell(const QModelIndex& index);
 
-    MainScreenState& m_state;
+    Workflow& m_workflow;
     Platform& m_platform;
     QLabel* m_title;
     Spinner* m_loadingSpinner;

@@ -8,7 +8,7 @@
 #include "widgets/dashed_border.h"
 #include "widgets/role_label.h"
 #include "widgets/svg_icon.h"
-#include "workflow/main_screen_state.h"
+#include "workflow/workflow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,8 +55,8 @@ private:
 
 } // namespace
 
-FileSelectionPage::FileSelectionPage(MainScreenState& state, QWidget* parent)
-    : QWidget(parent), m_state(state)
+FileSelectionPage::FileSelectionPage(Workflow& workflow, QWidget* parent)
+    : QWidget(parent), m_workflow(workflow)
 {
     setObjectName(QStringLiteral("fileSelectionPage"));
     m_title = roleLabel(this, "heroTitle", true);
@@ -75,7 +75,7 @@ FileSelectionPage::FileSelectionPage(MainScreenState& state, QWidget* parent)
     AppButtons::primary(m_pick);
     // 56 pixels in all: the style's vertical padding is 12 on each side.
     m_pick->setStyleSheet(QStringLiteral("min-height: 32px; max-height: 32px;"));
-    connect(m_pick, &QPushButton::clicked, this, [this] { m_state.selectFiles(); });
+    connect(m_pick, &QPushButton::clicked, this, [this] { m_workflow.intake().selectFiles(); });
 
     auto* panel = new QFrame(box);
     panel->setObjectName(QStringLiteral("infoPanel"));
@@ -158,7 +158,7 @@ void FileSelectionPage::retranslate()
 void FileSelectionPage::openApp(int index)
 {
     activatePromoApp(window(), promoApps().at(index),
-                     [this](const QString& url) { m_state.openLinkQuietly(url); });
+                     [this](const QString& url) { m_workflow.links().openQuietly(url); });
 }
 
 } // namespace velto

@@ -7,7 +7,7 @@ class QPushButton;
 
 namespace velto {
 
-class MainScreenState;
+class Workflow;
 
 // The empty state of the first page: title, subtitle, the dashed pick box with the
 // information panel, and the maker's other apps.
@@ -16,13 +16,13 @@ class FileSelectionPage : public QWidget {
 
 public:
     // `parent` must be inside a localization scope.
-    FileSelectionPage(MainScreenState& state, QWidget* parent);
+    FileSelectionPage(Workflow& workflow, QWidget* parent);
 
 private:
     void retranslate();
     void openApp(int index);
 
-    MainScreenState& m_state;
+    Workflow& m_workflow;
     QLabel* m_title;
     QLabel* m_subtitle;
     QPushButton* m_pick;

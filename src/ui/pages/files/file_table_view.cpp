@@ -53,7 +53,7 @@ public:
         const int row = index.row();
         switch (FileTableModel::Column(index.column())) {
         case FileTableModel::deviceColumn:
-            if (FileTableModel::isExifUnread(m_model.file(row))) {
+            if (m_model.isUnread(row)) {
                 paintCellBackground(*painter, option, index);
                 paintLoading(*painter, option, index.data().toString());
                 return;
@@ -336,7 +336,7 @@ void FileTableView::redrawMovingCells()
     if (last < 0)
         last = m_model.rowCount() - 1;
     for (int row = first; row <= last; ++row) {
-        if (FileTableModel::isExifUnread(m_model.file(row)))
+        if (m_model.isUnread(row))
             viewport()->update(visualRect(m_model.index(row, FileTableModel::deviceColumn)));
         if (m_model.isProcessing() && isIndeterminate(m_model.progressOf(row)))
             viewport()->update(visualRect(m_model.index(row, FileTableModel::actionsColumn)));

@@ -4,7 +4,6 @@
 #include "pages/files/file_table_view.h"
 #include "platform/file_dialog.h"
 #include "settings/app_settings.h"
-#include "settings/settings_keys.h"
 #include "style/app_colors.h"
 #include "widgets/svg_icon.h"
 #include "workflow/file_table_model.h"
@@ -57,17 +56,16 @@ OutputLocationField::OutputLocationField(AppSettings& settings, FileDialog* dial
     refresh();
 }
 
-OutputLocationField::Location OutputLocationField::location() const
+OutputLocation OutputLocationField::location() const
 {
+    if (m_stored)
+        return *m_stored;
     // A store that cannot be read leaves the outputs beside the photos.
-    QString mode = settings::kOutputModeSource;
-    std::optional<QString> directory;
     try {
-        mode = m_settings.getOutputLocationMode();
-        directory = m_settings.getCustomOutputDirectory();
+        return m_settings.getOutputLocation();
     } catch (const std::exception&) {
+        return {};
     }
-    return {m_localMode.value_or(mode), m_localDirectory ? m_localDirectory : directory};
 }
 
 std::optional<QString> OutputLocationField::firstFileFolder() const
@@ -79,9 +77,8 @@ std::optional<QString> OutputLocationField::firstFileFolder() const
 
 void OutputLocationField::refresh()
 {
-    const Location where = location();
-    if (where.mode == settings::kOutputModeCustom && where.directory && !where.directory->isEmpty())
-        m_pathText = *where.directory;
+    if (const auto custom = location().customFolder())
+        m_pathText = *custom;
     else if (const auto folder = firstFileFolder())
         m_pathText = *folder;
     else
@@ -101,11 +98,8 @@ QCoro::Task<> OutputLocationField::pickFolder()
 {
     if (!m_dialog)
         co_return;
-    const Location where = location();
-    std::optional<QString> start;
-    if (where.mode == settings::kOutputModeCustom && where.directory && !where.directory->isEmpty())
-        start = where.directory;
-    else
+    std::optional<QString> start = location().customFolder();
+    if (!start)
         start = firstFileFolder();
     QPointer<OutputLocationField> self(this);
     try {
@@ -113,11 +107,9 @@ QCoro::Task<> OutputLocationField::pickFolder()
         const std::optional<QString> picked = co_await std::move(picking);
         if (!self || !picked || picked->isEmpty())
             co_return;
-        // The folder first: a mode of "custom" never points at a folder not yet stored.
-        m_settings.setCustomOutputDirectory(*picked);
-        m_settings.setOutputLocationMode(settings::kOutputModeCustom);
-        m_localMode = settings::kOutputModeCustom;
-        m_localDirectory = *picked;
+        const OutputLocation chosen{OutputMode::custom, *picked};
+        m_settings.setOutputLocation(chosen);
+        m_stored = chosen;
         refresh();
     } catch (const std::exception&) {
         // Picking or storing failed: the field stays as it was.
@@ -150,8 +142,7 @@ bool OutputLocationField::event(QEvent* event)
     // The settings page may have changed them meanwhile: what this field stored itself no
     // longer counts.
     if (event->type() == QEvent::Show) {
-        m_localMode.reset();
-        m_localDirectory.reset();
+        m_stored.reset();
         refresh();
     }
     return LayoutButton::event(event);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/app_settings.h"
 #include "widgets/layout_button.h"
 
 #include <optional>
@@ -13,15 +14,14 @@ class QTimer;
 
 namespace velto {
 
-class AppSettings;
 class FileDialog;
 class FileTableModel;
 
 // Where the next run puts its outputs, read from the two output settings each time it is
 // shown: the custom folder in "custom" mode, else the first file's folder, else "No file
-// selected". A click picks a folder, which is stored as the custom folder and then the
-// mode "custom"; a long press on the path asks for it to be copied. The two values it
-// last stored itself bridge the time until the settings are read again.
+// selected". A click picks a folder, which is stored as the custom folder in custom
+// mode; a long press on the path asks for it to be copied. What it last stored itself
+// bridges the time until the settings are read again.
 class OutputLocationField : public LayoutButton {
     Q_OBJECT
 
@@ -47,11 +47,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    struct Location {
-        QString mode;
-        std::optional<QString> directory;
-    };
-    Location location() const;
+    OutputLocation location() const;
     std::optional<QString> firstFileFolder() const;
     QCoro::Task<> pickFolder();
     void showPath();
@@ -59,8 +55,8 @@ private:
     AppSettings& m_settings;
     FileDialog* m_dialog;
     const FileTableModel& m_files;
-    std::optional<QString> m_localMode;
-    std::optional<QString> m_localDirectory;
+    // What this field last stored itself, until the settings are read again.
+    std::optional<OutputLocation> m_stored;
     QString m_pathText;
     QLabel* m_title;
     QLabel* m_path;

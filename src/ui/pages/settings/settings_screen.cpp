@@ -1,6 +1,5 @@
 #include "pages/settings/settings_screen.h"
 
-#include "converter/dng_converter_resolver.h"
 #include "l10n/app_localizations.h"
 #include "l10n/locale_resolution.h"
 #include "l10n/localization_scope.h"
@@ -17,7 +16,7 @@
 #include "widgets/scrolling_page.h"
 #include "widgets/svg_icon.h"
 #include "widgets/top_banner.h"
-#include "workflow/main_screen_state.h"
+#include "workflow/workflow.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -88,12 +87,10 @@ QIcon uiIcon(const char* name, const QColor& color)
 
 } // namespace
 
-SettingsScreen::SettingsScreen(MainScreenState& state, AppSettings& settings,
-                               DngConverterResolver& resolver, Platform& platform,
+SettingsScreen::SettingsScreen(Workflow& workflow, AppSettings& settings, Platform& platform,
                                LocaleChanged onLocaleChanged, QWidget* parent)
-    : QWidget(parent), m_state(state), m_settings(settings), m_resolver(resolver),
-      m_platform(platform), m_onLocaleChanged(std::move(onLocaleChanged)),
-      m_outputMode(settings::kOutputModeSource), m_languageSetting(settings::kLocaleSystem)
+    : QWidget(parent), m_workflow(workflow), m_settings(settings), m_platform(platform),
+      m_onLocaleChanged(std::move(onLocaleChanged)), m_languageSetting(settings::kLocaleSystem)
 {
     setObjectName(QStringLiteral("settingsScreen"));
     auto* scroll = ScrollingPage::fill(this, 0, Qt::ScrollBarAsNeeded);
@@ -109,8 +106,9 @@ SettingsScreen::SettingsScreen(MainScreenState& state, AppSettings& settings,
     column->addWidget(buildLanguageSection());
     column->addStretch();
 
-    connect(&m_state, &MainScreenState::converterChanged, this, &SettingsScreen::renderConverter);
-    connect(&m_state, &MainScreenState::errorMessageChanged, this,
+    connect(&workflow.converter(), &ConverterStatus::changed, this,
+            &SettingsScreen::renderConverter);
+    connect(&workflow.errorMessage(), &ErrorMessage::changed, this,
             &SettingsScreen::renderConverter);
     connect(&LocalizationScope::of(this), &LocalizationScope::changed, this,
             &SettingsScreen::retranslate);
@@ -188,7 +186,8 @@ QWidget* SettingsScreen::buildConverterSection()
 
     connect(m_redetect, &QPushButton::clicked, this, &SettingsScreen::redetect);
     connect(m_selectPath, &QPushButton::clicked, this, &SettingsScreen::selectConverterPath);
-    connect(m_download, &QPushButton::clicked, &m_state, &MainScreenState::showDownloadGuide);
+    connect(m_download, &QPushButton::clicked, &m_workflow.converter(),
+            &ConverterStatus::requestDownloadGuide);
     return card;
 }
 
@@ -237,9 +236,9 @@ QWidget* SettingsScreen::buildOutputSection()
 
     // Clicked, not toggled: choosing the selected row again stores it again.
     connect(m_sourceChoice, &QRadioButton::clicked, this,
-            [this] { chooseOutputMode(settings::kOutputModeSource); });
+            [this] { chooseOutputMode(OutputMode::source); });
     connect(m_customChoice, &QRadioButton::clicked, this,
-            [this] { chooseOutputMode(settings::kOutputModeCustom); });
+            [this] { chooseOutputMode(OutputMode::custom); });
     connect(m_selectDirectory, &QPushButton::clicked, this, &SettingsScreen::selectOutputDirectory);
     connect(m_clearDirectory, &QPushButton::clicked, this, &SettingsScreen::clearOutputDirectory);
     return card;
@@ -271,10 +270,7 @@ void SettingsScreen::showEvent(QShowEvent* event)
 void SettingsScreen::loadOutputSettings()
 {
     try {
-        QString mode = m_settings.getOutputLocationMode();
-        std::optional<QString> directory = m_settings.getCustomOutputDirectory();
-        m_outputMode = std::move(mode);
-        m_customOutputDirectory = std::move(directory);
+        m_output = m_settings.getOutputLocation();
     } catch (const std::exception& error) {
         debugLog(QStringLiteral("Cannot read the output settings: %1").arg(errorText(error)));
     }
@@ -311,14 +307,15 @@ void SettingsScreen::retranslate()
 void SettingsScreen::renderConverter()
 {
     const AppLocalizations& l10n = AppLocalizations::of(this);
-    const DngConverterStatus status = m_state.dngStatus();
+    const ConverterStatus& converter = m_workflow.converter();
+    const DngConverterStatus status = converter.status();
     m_statusDot->setPixmap(dot(statusColor(status)));
     m_statusText->setText(statusWord(l10n, status));
     m_statusText->setStyleSheet(colorRule(statusColor(status)) +
                                 QStringLiteral("font-weight: 600;"));
-    m_version->setText(l10n.versionLabel(m_state.dngVersion().value_or(kNone)));
-    m_path->setText(l10n.pathLabel(m_state.dngPath().value_or(kNone)));
-    const std::optional<QString>& error = m_state.errorMessage();
+    m_version->setText(l10n.versionLabel(converter.version().value_or(kNone)));
+    m_path->setText(l10n.pathLabel(converter.path().value_or(kNone)));
+    const std::optional<QString>& error = m_workflow.errorMessage().text();
     m_error->setText(error.value_or(QString()));
     m_errorRow->setVisible(error.has_value());
 
@@ -338,15 +335,15 @@ void SettingsScreen::reserveButtonWidths()
 void SettingsScreen::renderOutput()
 {
     const AppLocalizations& l10n = AppLocalizations::of(this);
-    const bool custom = m_outputMode == settings::kOutputModeCustom;
+    const bool custom = m_output.mode == OutputMode::custom;
     m_sourceChoice->setChecked(!custom);
     m_customChoice->setChecked(custom);
     m_outputStatus->setText(
-        custom ? l10n.currentDirectoryLabel(m_customOutputDirectory.value_or(kNone))
+        custom ? l10n.currentDirectoryLabel(m_output.customDirectory.value_or(kNone))
                : l10n.currentModeSource());
     m_directoryButtons->setVisible(custom);
     m_selectDirectory->setEnabled(!m_isPickingDirectory);
-    m_clearDirectory->setEnabled(m_customOutputDirectory && !m_customOutputDirectory->isEmpty());
+    m_clearDirectory->setEnabled(m_output.customDirectory && !m_output.customDirectory->isEmpty());
 }
 
 void SettingsScreen::showBanner(const QString& message, TopBannerVariant variant)
@@ -367,8 +364,7 @@ QCoro::Task<> SettingsScreen::redetect()
     if (!self)
         co_return;
     try {
-        m_state.detectDngConverter();
-        const DngConverterDetectResult result = m_resolver.detect();
+        const DngConverterDetectResult result = m_workflow.converter().detect();
         const AppLocalizations& l10n = AppLocalizations::of(this);
         switch (result.status) {
         case DngConverterStatus::available:
@@ -397,15 +393,15 @@ QCoro::Task<> SettingsScreen::selectConverterPath()
     m_isSelectingPath = true;
     renderConverter();
     try {
-        auto choosing = m_state.selectDngConverterPath();
+        auto choosing = m_workflow.converter().selectPath();
         const bool chosen = co_await std::move(choosing);
         if (!self)
             co_return;
-        const DngConverterDetectResult result = m_resolver.detect();
-        // A cancelled picker changed nothing, so nothing is reported.
+        // A cancelled picker changed nothing, so nothing is reported; a path chosen was
+        // detected at once.
         if (chosen) {
             const AppLocalizations& l10n = AppLocalizations::of(this);
-            if (result.status == DngConverterStatus::available)
+            if (m_workflow.converter().isAvailable())
                 showBanner(l10n.pathSetDetected(), TopBannerVariant::success);
             else
                 showBanner(l10n.selectedPathInvalid(), TopBannerVariant::warning);
@@ -420,12 +416,12 @@ QCoro::Task<> SettingsScreen::selectConverterPath()
     renderConverter();
 }
 
-void SettingsScreen::chooseOutputMode(const QString& mode)
+void SettingsScreen::chooseOutputMode(OutputMode mode)
 {
-    m_outputMode = mode;
+    m_output.mode = mode;
     renderOutput();
     try {
-        m_settings.setOutputLocationMode(mode);
+        m_settings.setOutputLocation(m_output);
     } catch (const std::exception& error) {
         debugLog(QStringLiteral("Cannot store the output mode: %1").arg(errorText(error)));
     }
@@ -444,12 +440,9 @@ QCoro::Task<> SettingsScreen::selectOutputDirectory()
         if (!self)
             co_return;
         if (picked && !picked->isEmpty()) {
-            // The directory first, then the mode: "custom" never points at a directory that
-            // is not stored.
-            m_settings.setCustomOutputDirectory(*picked);
-            m_settings.setOutputLocationMode(settings::kOutputModeCustom);
-            m_customOutputDirectory = *picked;
-            m_outputMode = settings::kOutputModeCustom;
+            const OutputLocation chosen{OutputMode::custom, *picked};
+            m_settings.setOutputLocation(chosen);
+            m_output = chosen;
             showBanner(AppLocalizations::of(this).outputDirectoryUpdated(),
                        TopBannerVariant::success);
         }
@@ -466,14 +459,14 @@ QCoro::Task<> SettingsScreen::selectOutputDirectory()
 void SettingsScreen::clearOutputDirectory()
 {
     try {
-        m_settings.clearCustomOutputDirectory();
+        m_settings.setOutputLocation({m_output.mode, std::nullopt});
     } catch (const std::exception& error) {
         // Still stored: the page keeps showing it rather than report an update that failed.
         debugLog(QStringLiteral("Cannot clear the output directory: %1").arg(errorText(error)));
         return;
     }
-    // The mode stays "custom"; with no directory stored, outputs go beside their sources.
-    m_customOutputDirectory.reset();
+    // The mode stays custom; with no directory stored, outputs go beside their sources.
+    m_output.customDirectory.reset();
     renderOutput();
     showBanner(AppLocalizations::of(this).outputDirectoryUpdated(), TopBannerVariant::success);
 }

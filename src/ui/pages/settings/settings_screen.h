@@ -1,6 +1,7 @@
 #pragma once
 
 #include "l10n/app_locale.h"
+#include "settings/app_settings.h"
 #include "workflow/notice.h"
 
 #include <QWidget>
@@ -17,17 +18,15 @@ class QRadioButton;
 
 namespace velto {
 
-class AppSettings;
-class DngConverterResolver;
 class FileDialog;
 class LanguageField;
-class MainScreenState;
 class Platform;
+class Workflow;
 
 // The settings page, in three sections under its title:
-//  - Adobe DNG Converter: the status badge, version and path of the main screen's last
-//    detection and its last error, live; "Re-detect", "Select Path" (each busy while it
-//    runs, then a banner from a fresh detection) and "Download DNG Converter";
+//  - Adobe DNG Converter: the status badge, version and path of the last detection and the
+//    error message, live; "Re-detect", "Select Path" (each busy while it runs, then a
+//    banner from the detection it made) and "Download DNG Converter";
 //  - Output Location: beside the sources or a custom directory, with "Select Directory"
 //    and "清除" in custom mode;
 //  - Language: the interface language, applied at once through `onLocaleChanged`.
@@ -38,20 +37,20 @@ class SettingsScreen : public QWidget {
 
 public:
     // `parent` must be inside a localization scope.
-    SettingsScreen(MainScreenState& state, AppSettings& settings, DngConverterResolver& resolver,
-                   Platform& platform, LocaleChanged onLocaleChanged, QWidget* parent);
+    SettingsScreen(Workflow& workflow, AppSettings& settings, Platform& platform,
+                   LocaleChanged onLocaleChanged, QWidget* parent);
 
     QCoro::Task<> redetect();
     QCoro::Task<> selectConverterPath();
-    void chooseOutputMode(const QString& mode);
+    void chooseOutputMode(OutputMode mode);
     QCoro::Task<> selectOutputDirectory();
     void clearOutputDirectory();
     void chooseLanguage(const QString& value);
 
     bool isDetecting() const { return m_isDetecting; }
     bool isSelectingPath() const { return m_isSelectingPath; }
-    const QString& outputMode() const { return m_outputMode; }
-    const std::optional<QString>& customOutputDirectory() const { return m_customOutputDirectory; }
+    OutputMode outputMode() const { return m_output.mode; }
+    const std::optional<QString>& customOutputDirectory() const { return m_output.customDirectory; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -69,16 +68,14 @@ private:
     // A banner, while the page is shown.
     void showBanner(const QString& message, TopBannerVariant variant);
 
-    MainScreenState& m_state;
+    Workflow& m_workflow;
     AppSettings& m_settings;
-    DngConverterResolver& m_resolver;
     Platform& m_platform;
     LocaleChanged m_onLocaleChanged;
 
     bool m_isDetecting = false;
     bool m_isSelectingPath = false;
-    QString m_outputMode;
-    std::optional<QString> m_customOutputDirectory;
+    OutputLocation m_output;
     bool m_isPickingDirectory = false;
     QString m_languageSetting;
 

@@ -49,7 +49,7 @@ protected:
     QStringList listed() const
     {
         QStringList names;
-        for (const FileModel& file : state().files())
+        for (const FileModel& file : workflow().fileTable().files())
             names << QDir(m_dir.path()).relativeFilePath(file.path());
         return names;
     }

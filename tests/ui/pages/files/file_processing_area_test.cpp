@@ -8,6 +8,7 @@
 #include "pages/files/output_location_field.h"
 #include "pages/files/processing_speed_control.h"
 #include "settings/settings_keys.h"
+#include "support/app_window_fixture.h"
 #include "support/dng_writer.h"
 #include "support/exiftool_fixture.h"
 #include "support/fake_platform.h"
@@ -16,8 +17,8 @@
 #include "support/scoped_environment.h"
 #include "widgets/top_banner.h"
 #include "workflow/file_table_model.h"
-#include "workflow/main_screen_state.h"
 #include "workflow/processing_speed.h"
+#include "workflow/workflow.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -37,71 +38,29 @@
 namespace velto {
 namespace {
 
-class FileTableTest : public ::testing::Test {
+class FileTableTest : public testing::AppWindowFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        m_environment.unset("DNG_CONVERTER_PATH");
-        m_environment.set("HOME", path("home").toUtf8());
-        m_environment.set("TEMPLATE_DNG", path("template.dng").toUtf8());
-        m_environment.set("CONVERTER_LOG", path("converter.log").toUtf8());
-        m_environment.set("PID_LOG", path("pids.log").toUtf8());
-        ASSERT_TRUE(testing::writeTestDng(path("template.dng")));
-        m_fake.preferences->values.insert(settings::kExifToolPath, QString("/usr/bin/exiftool"));
-        m_app = runApp(m_fake.platform, m_window, [] { return QStringList{"en-US"}; });
-        m_window.resize(1280, 800);
-        m_window.show();
-        QCoreApplication::processEvents();
-        m_screen = m_window.findChild<MainScreen*>();
-        ASSERT_TRUE(m_screen);
+        AppWindowFixture::SetUp();
         m_area = m_window.findChild<FileProcessingArea*>();
         ASSERT_TRUE(m_area);
     }
 
-    QString path(const QString& relative) const { return m_dir.filePath(relative); }
-    MainScreenState& state() const { return m_screen->state(); }
-    FileTableModel& model() const { return state().fileTable(); }
+    FileTableModel& model() const { return workflow().fileTable(); }
     FileTableView& table() const { return m_area->table(); }
-    template <class Widget = QAbstractButton> Widget* find(const char* name) const
-    {
-        Widget* widget = m_window.findChild<Widget*>(QLatin1String(name));
-        EXPECT_TRUE(widget) << name;
-        return widget;
-    }
     QString cell(int row, FileTableModel::Column column) const
     {
         return model().index(row, column).data().toString();
     }
 
-    QString dng(const QString& relative, testing::DngTags tags = {})
-    {
-        const QString file = path(relative);
-        QDir().mkpath(QFileInfo(file).path());
-        EXPECT_TRUE(testing::writeTestDng(file, tags));
-        return file;
-    }
-
-    // Picks `files` with the button the page shows and, unless told, waits for the reads.
-    void pick(const QStringList& files, bool waitForReads = true)
-    {
-        m_fake.fileDialog->nextFiles = files;
-        QSignalSpy finished(&state(), &MainScreenState::readsFinished);
-        const char* button = state().files().isEmpty() ? "pickFilesButton" : "addMoreFilesButton";
-        QTest::mouseClick(find(button), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !state().files().isEmpty(); }, 5000));
-        if (waitForReads && state().isLoading()) {
-            ASSERT_TRUE(finished.wait(60000));
-        }
-    }
-
     // Clicks the start button and waits until the run has ended.
     void startAndWait()
     {
-        QSignalSpy processing(&state(), &MainScreenState::processingChanged);
-        QTest::mouseClick(find("startButton"), Qt::LeftButton);
+        QSignalSpy processing(&workflow().run(), &RunController::processingChanged);
+        click("startButton");
         ASSERT_TRUE(QTest::qWaitFor([&] { return processing.size() >= 2; }, 60000));
-        EXPECT_FALSE(state().isProcessing());
+        EXPECT_FALSE(workflow().run().isProcessing());
     }
 
     static QJsonObject tagsOf(const QString& file)
@@ -118,12 +77,6 @@ protected:
         return banner ? banner->findChild<QLabel*>("topBannerMessage")->text() : QString();
     }
 
-    QTemporaryDir m_dir;
-    testing::ScopedEnvironment m_environment;
-    testing::FakePlatform m_fake;
-    QMainWindow m_window;
-    VeltoStudioApp* m_app = nullptr;
-    MainScreen* m_screen = nullptr;
     FileProcessingArea* m_area = nullptr;
 };
 
@@ -135,8 +88,10 @@ TEST_F(FileTableTest, PickedPhotosAreReadStartedAndWrittenFromTheWindow)
     // After each row's read, how many rows still wait for theirs.
     QList<int> stillUnread;
     QObject::connect(&model(), &FileTableModel::dataChanged, [&] {
-        stillUnread << int(std::count_if(model().files().begin(), model().files().end(),
-                                         &FileTableModel::isExifUnread));
+        int unread = 0;
+        for (int row = 0; row < model().rowCount(); ++row)
+            unread += model().isUnread(row);
+        stillUnread << unread;
     });
     pick(photos, false);
 
@@ -148,11 +103,11 @@ TEST_F(FileTableTest, PickedPhotosAreReadStartedAndWrittenFromTheWindow)
         EXPECT_EQ(cell(row, FileTableModel::capturedColumn), "Loading…");
     }
     EXPECT_TRUE(find<QLabel>("loadingText")->text().startsWith("Loading… 0/4"));
-    EXPECT_FALSE(find("clearSelectedButton")->isEnabled());
-    EXPECT_FALSE(find("processingSpeed")->isEnabled());
-    EXPECT_FALSE(find("startButton")->isEnabled());
-    EXPECT_EQ(find("startButton")->text(), "Reading files…");
-    QSignalSpy finished(&state(), &MainScreenState::readsFinished);
+    EXPECT_FALSE(button("clearSelectedButton")->isEnabled());
+    EXPECT_FALSE(button("processingSpeed")->isEnabled());
+    EXPECT_FALSE(button("startButton")->isEnabled());
+    EXPECT_EQ(button("startButton")->text(), "Reading files…");
+    QSignalSpy finished(&workflow().intake(), &FileIntake::readsFinished);
     ASSERT_TRUE(finished.wait(60000));
     EXPECT_EQ(stillUnread, QList<int>({3, 2, 1, 0})) << "rows fill in one by one";
     for (int row = 0; row < 4; ++row) {
@@ -160,24 +115,24 @@ TEST_F(FileTableTest, PickedPhotosAreReadStartedAndWrittenFromTheWindow)
         EXPECT_EQ(cell(row, FileTableModel::capturedColumn), "2024:05:01 10:20:30");
     }
     EXPECT_FALSE(find<QLabel>("loadingText")->isVisible());
-    EXPECT_EQ(find("startButton")->text(), "Start conversion");
+    EXPECT_EQ(button("startButton")->text(), "Start conversion");
 
     // The camera for all files, through the controller; one file has its own.
-    state().setGlobalCamera("Nikon", "Z6 III");
-    state().setFileCameraAt(1, "Olympus", "OM-1");
-    EXPECT_EQ(find("globalCameraButton")->accessibleName(), "Nikon Z6 III");
+    workflow().cameras().setGlobalCamera("Nikon", "Z6 III");
+    workflow().cameras().setFileCameraAt(1, "Olympus", "OM-1");
+    EXPECT_EQ(button("globalCameraButton")->accessibleName(), "Nikon Z6 III");
     EXPECT_EQ(cell(0, FileTableModel::cameraColumn), "Nikon Z6 III");
     EXPECT_EQ(cell(1, FileTableModel::cameraColumn), "Olympus OM-1");
 
     // During the run the delete buttons give way to the progress.
     QStringList actionsDuringRun;
-    QObject::connect(&state(), &MainScreenState::processingChanged, [&] {
-        if (state().isProcessing())
+    QObject::connect(&workflow().run(), &RunController::processingChanged, [&] {
+        if (workflow().run().isProcessing())
             actionsDuringRun << cell(0, FileTableModel::actionsColumn);
     });
     QHash<int, QString> lastProgress;
     QObject::connect(&model(), &FileTableModel::dataChanged, [&](const QModelIndex& from) {
-        if (state().isProcessing())
+        if (workflow().run().isProcessing())
             lastProgress[from.row()] = cell(from.row(), FileTableModel::actionsColumn);
     });
     startAndWait();
@@ -209,22 +164,24 @@ TEST_F(FileTableTest, StopEndsARunWhoseConverterHangsAndLeavesNothing)
         photos << raw.fileName();
     }
     pick(photos);
-    state().setGlobalCamera("Sony", "α1");
-    EXPECT_FALSE(find("stopButton")->isVisible());
+    workflow().cameras().setGlobalCamera("Sony", "α1");
+    EXPECT_FALSE(button("stopButton")->isVisible());
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (testing::fileLines(path("converter.log")).contains("hanging") &&
-            find("stopButton")->isVisible()) {
+            button("stopButton")->isVisible()) {
             watch.stop();
-            QTest::mouseClick(find("stopButton"), Qt::LeftButton);
+            QTest::mouseClick(button("stopButton"), Qt::LeftButton);
         }
     });
     watch.start(10);
     startAndWait();
 
-    for (int row = 0; row < 3; ++row)
-        EXPECT_EQ(model().progressOf(row), FileProgress(FileProcessStatus::skipped, 0)) << row;
-    EXPECT_FALSE(find("stopButton")->isVisible());
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(model().progressOf(row)->status(), FileProcessStatus::cancelled) << row;
+        EXPECT_EQ(model().progressOf(row)->reason(), "the run was cancelled") << row;
+    }
+    EXPECT_FALSE(button("stopButton")->isVisible());
     EXPECT_EQ(QDir(path("stop")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({"IMG_1.dng", "IMG_2.CR3", "IMG_3.CR3"}));
 }
@@ -233,8 +190,8 @@ TEST_F(FileTableTest, EmptyStateReadingStateAndCellsWithoutData)
 {
     // No files: the count is 0, nothing to clear, and starting is still possible.
     EXPECT_EQ(find<QLabel>("fileCountTitle")->text(), "Selected files (0)");
-    EXPECT_FALSE(find("clearSelectedButton")->isEnabled());
-    EXPECT_TRUE(find("startButton")->isEnabled());
+    EXPECT_FALSE(button("clearSelectedButton")->isEnabled());
+    EXPECT_TRUE(button("startButton")->isEnabled());
     EXPECT_EQ(find<OutputLocationField>("outputLocationField")->pathText(), "No file selected");
 
     // A photo whose make and model are empty: "—", nothing to copy.
@@ -300,7 +257,7 @@ TEST_F(FileTableTest, ACopyShowsItsBannerOnlyWhileThePageIsShown)
     EXPECT_EQ(bannerText(), "Output directory copied to clipboard");
     TopBannerHost::of(m_screen)->closeCurrent();
 
-    QTest::mouseClick(find(QString("sidebarItem1").toLatin1().constData()), Qt::LeftButton);
+    QTest::mouseClick(button(QString("sidebarItem1").toLatin1().constData()), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_area->isVisible(); }, 5000));
     m_area->copy("/elsewhere", "Output directory copied to clipboard");
     EXPECT_EQ(m_fake.clipboard->text, "/elsewhere");
@@ -323,11 +280,11 @@ TEST_F(FileTableTest, AScreenReaderReadsTheCellsAndTheButtons)
     for (const char* name :
          {"clearSelectedButton", "addMoreFilesButton", "globalCameraButton", "applyToAllButton",
           "outputLocationField", "processingSpeed", "startButton"}) {
-        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(find(name));
-        EXPECT_FALSE(button->text(QAccessible::Name).isEmpty()) << name;
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(find(name));
+        EXPECT_FALSE(control->text(QAccessible::Name).isEmpty()) << name;
     }
     EXPECT_EQ(
-        QAccessible::queryAccessibleInterface(find("applyToAllButton"))->text(QAccessible::Name),
+        QAccessible::queryAccessibleInterface(button("applyToAllButton"))->text(QAccessible::Name),
         "Apply to all files");
 }
 
@@ -337,7 +294,7 @@ TEST_F(FileTableTest, TheSpeedShownIsTheChosenOneUpToTheLimit)
     auto* speed = find<ProcessingSpeedControl>("processingSpeed");
     EXPECT_EQ(speed->limit(), concurrencyLimit(processorCount()));
     EXPECT_EQ(speed->shownValue(), 4);
-    state().setConcurrency(100);
+    workflow().run().setConcurrency(100);
     EXPECT_EQ(speed->shownValue(), speed->limit());
     const QList<QAction*> speeds = speed->menu()->actions();
     ASSERT_EQ(speeds.size(), speed->limit());
@@ -345,7 +302,7 @@ TEST_F(FileTableTest, TheSpeedShownIsTheChosenOneUpToTheLimit)
     EXPECT_EQ(speed->menu()->width(), 100);
     EXPECT_EQ(speed->menu()->maximumHeight(), 420);
     speeds.first()->trigger();
-    EXPECT_EQ(state().concurrency(), 1);
+    EXPECT_EQ(workflow().run().concurrency(), 1);
     EXPECT_EQ(speed->accessibleName(), "Processing speed: 1");
 }
 

@@ -1,6 +1,7 @@
 // The settings page in the window: the converter section, the output location and the
 // language.
 
+#include "core_services.h"
 #include "dialogs/dng_install_dialog.h"
 #include "pages/files/output_location_field.h"
 #include "pages/settings/language_field.h"
@@ -25,7 +26,7 @@ protected:
     void SetUp() override
     {
         AppWindowFixture::SetUp();
-        state().selectNavigationItem(1);
+        m_screen->selectNavigationItem(1);
         m_page = find<SettingsScreen>("settingsScreen");
         ASSERT_TRUE(m_page && m_page->isVisible());
     }
@@ -65,7 +66,7 @@ TEST_F(SettingsScreenTest, TheConverterSectionFollowsTheMainScreensDetectionLive
 
     // A detection that fails inside the resolver: unknown, in grey, with its error.
     m_fake.preferences->failing = true;
-    state().detectDngConverter();
+    workflow().converter().detect();
     EXPECT_EQ(text("converterStatus"), "Unknown");
     EXPECT_TRUE(find<QLabel>("converterStatus")->styleSheet().contains("#6b7280"));
     EXPECT_TRUE(find<QLabel>("converterError")->isVisible());
@@ -76,7 +77,7 @@ TEST_F(SettingsScreenTest, TheConverterSectionFollowsTheMainScreensDetectionLive
     const QString executable = testing::writeStandInConverterBundle(m_dir.path(), "17.1");
     ASSERT_FALSE(executable.isEmpty());
     m_environment.set("DNG_CONVERTER_PATH", executable.toUtf8());
-    state().detectDngConverter();
+    workflow().converter().detect();
     EXPECT_EQ(text("converterStatus"), "Available");
     EXPECT_TRUE(find<QLabel>("converterStatus")->styleSheet().contains("#10b981"));
     EXPECT_EQ(text("converterVersion"), "Version: 17.1");
@@ -109,7 +110,7 @@ TEST_F(SettingsScreenTest, ReDetectIsBusyUntilBothDetectionsEndThenReportsTheSta
     // Left while it runs: it ends without a banner.
     TopBannerHost::of(m_screen)->closeCurrent();
     click("settingsRedetect");
-    state().selectNavigationItem(0);
+    m_screen->selectNavigationItem(0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_page->isDetecting(); }, 5000));
     EXPECT_EQ(banner(), "");
 }
@@ -142,7 +143,10 @@ TEST_F(SettingsScreenTest, TheOutputSectionStoresTheDirectoryThenTheModeAndClear
     QStringList& writes = m_fake.preferences->writes;
     writes.clear();
     radio("outputCustomChoice")->click();
-    EXPECT_EQ(writes, QStringList{settings::kOutputLocationMode});
+    EXPECT_EQ(writes,
+              QStringList({settings::kOutputCustomDirectory, settings::kOutputLocationMode}))
+        << "the folder as it was (none), then the mode";
+    EXPECT_EQ(m_fake.preferences->values.value(settings::kOutputLocationMode), "custom");
     EXPECT_EQ(text("outputStatus"), "Current directory: -");
     EXPECT_TRUE(button("selectOutputDirectory")->isVisible());
     EXPECT_FALSE(button("clearOutputDirectory")->isEnabled());
@@ -170,7 +174,9 @@ TEST_F(SettingsScreenTest, TheOutputSectionStoresTheDirectoryThenTheModeAndClear
     writes.clear();
     TopBannerHost::of(m_screen)->closeCurrent();
     click("clearOutputDirectory");
-    EXPECT_EQ(writes, QStringList{settings::kOutputCustomDirectory});
+    EXPECT_EQ(writes,
+              QStringList({settings::kOutputCustomDirectory, settings::kOutputLocationMode}));
+    EXPECT_FALSE(m_fake.preferences->values.contains(settings::kOutputCustomDirectory));
     EXPECT_EQ(banner(), "Output directory updated");
     EXPECT_TRUE(radio("outputCustomChoice")->isChecked());
     EXPECT_EQ(text("outputStatus"), "Current directory: -");
@@ -189,8 +195,8 @@ TEST_F(SettingsScreenTest, TheFileTablesOutputFieldShowsWhatThePageStored)
     ASSERT_TRUE(testing::writeTestDng(photo));
     const QString folder = m_dir.filePath("out");
     m_fake.fileDialog->nextFiles = {photo};
-    QSignalSpy reads(&state(), &MainScreenState::readsFinished);
-    state().selectNavigationItem(0);
+    QSignalSpy reads(&workflow().intake(), &FileIntake::readsFinished);
+    m_screen->selectNavigationItem(0);
     click("pickFilesButton");
     ASSERT_TRUE(reads.wait(60000));
 
@@ -199,9 +205,9 @@ TEST_F(SettingsScreenTest, TheFileTablesOutputFieldShowsWhatThePageStored)
     auto* field = find<OutputLocationField>("outputLocationField");
     QTest::mouseClick(field, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return field->pathText() == folder; }, 5000));
-    state().selectNavigationItem(1);
+    m_screen->selectNavigationItem(1);
     radio("outputSourceChoice")->click();
-    state().selectNavigationItem(0);
+    m_screen->selectNavigationItem(0);
     EXPECT_EQ(field->pathText(), m_dir.filePath("card"));
 }
 
@@ -222,8 +228,8 @@ TEST_F(SettingsScreenTest, ChoosingALanguageReRendersThePageAtOnce)
 TEST_F(SettingsScreenTest, AnUnknownStoredLanguageShowsTheSystemDefaultAndMarksNothing)
 {
     m_fake.preferences->values.insert(settings::kLocaleOverride, QString("fr"));
-    state().selectNavigationItem(0);
-    state().selectNavigationItem(1);
+    m_screen->selectNavigationItem(0);
+    m_screen->selectNavigationItem(1);
     EXPECT_EQ(languageField()->label(), "System Default");
     EXPECT_EQ(menuTexts(),
               QStringList({"System Default", "Chinese", "Traditional Chinese", "English"}));
