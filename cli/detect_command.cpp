@@ -2,7 +2,7 @@
 #include "command_parser.h"
 #include "commands.h"
 #include "converter/process_runner.h"
-#include "platform/debug_log.h"
+#include "platform/logging.h"
 
 #include <QCoroTask>
 

@@ -4,7 +4,7 @@
 #include "cli_support.h"
 #include "commands.h"
 #include "platform/app_info.h"
-#include "platform/debug_log.h"
+#include "platform/logging.h"
 #include "settings/qt_preference_store.h"
 
 #include <QCoreApplication>
@@ -22,7 +22,8 @@ const char* const kUsage =
     "  process   write a target camera into new DNG files\n"
     "  detect    show where ExifTool and Adobe DNG Converter were found\n"
     "\n"
-    "velto-cli COMMAND --help shows a command's options; --version the version.\n";
+    "velto-cli COMMAND --help shows a command's options, --verbose after a command\n"
+    "prints the debug log; --version shows the version.\n";
 
 } // namespace
 

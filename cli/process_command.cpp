@@ -3,12 +3,12 @@
 #include "command_parser.h"
 #include "commands.h"
 #include "overlay_preference_store.h"
-#include "platform/debug_log.h"
+#include "platform/coroutines.h"
+#include "platform/logging.h"
 #include "progress_display.h"
 #include "settings/settings_keys.h"
 #include "signal_cancellation.h"
 
-#include <QCoroTask>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>

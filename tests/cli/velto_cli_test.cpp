@@ -115,6 +115,7 @@ TEST_F(VeltoCliTest, ProcessWritesTaggedOutputsAndReportsEachFile)
     EXPECT_TRUE(run.out.contains("2 files: 2 succeeded, 0 failed, 0 skipped"))
         << run.out.toStdString();
     EXPECT_TRUE(run.err.contains("IMG_1.dng: done 100%")) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("velto.")) << "the debug log is off unless asked for";
     // One line per file in the order given: status, then where the output went.
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3) << run.out.toStdString();
@@ -129,6 +130,15 @@ TEST_F(VeltoCliTest, ProcessWritesTaggedOutputsAndReportsEachFile)
         EXPECT_EQ(photo["model"].toString(), "ILCE-7RM5");
         EXPECT_EQ(photo["lens"].toString(), "RF24-70mm F2.8 L IS USM");
     }
+}
+
+TEST_F(VeltoCliTest, VerboseSwitchesOnTheDebugLog)
+{
+    const QString photo = dng("photos/IMG_1.dng");
+    const CliRun run = cli({"process", "--verbose", "--camera", "Sony α7R V", photo});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("velto.run: 写入EXIF: IMG_1.dng")) << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains("velto.")) << "the results stay clean for scripts";
 }
 
 TEST_F(VeltoCliTest, EachFileSaysWhereItWentOrWhyItFailedAndOthersAreSkipped)

@@ -1,5 +1,9 @@
 #include "support/debug_log_capture.h"
 
+#include "platform/logging.h"
+
+#include <QLoggingCategory>
+
 namespace velto::testing {
 namespace {
 
@@ -12,10 +16,12 @@ DebugLogCapture::DebugLogCapture()
     Q_ASSERT(!active);
     active = this;
     m_previous = qInstallMessageHandler(&DebugLogCapture::handle);
+    enableDebugLog();
 }
 
 DebugLogCapture::~DebugLogCapture()
 {
+    QLoggingCategory::setFilterRules({});
     qInstallMessageHandler(m_previous);
     active = nullptr;
 }

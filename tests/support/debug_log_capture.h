@@ -5,7 +5,7 @@
 
 namespace velto::testing {
 
-// Collects the debug log's lines while alive (one capture at a time).
+// Switches the debug log on and collects its lines while alive (one capture at a time).
 class DebugLogCapture {
 public:
     DebugLogCapture();

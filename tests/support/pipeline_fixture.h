@@ -67,9 +67,6 @@ protected:
         m_reports.clear();
         m_progress.clear();
         FileService::PipelineCallbacks callbacks;
-        callbacks.onLog = [this](const QString& line) {
-            m_log << line;
-        };
         callbacks.onProgress = [this](int done, int total) {
             m_progress << std::make_pair(done, total);
         };
@@ -117,7 +114,6 @@ protected:
     FileService m_service{m_exifTool, m_store};
     QList<ProgressReport> m_reports;
     QList<std::pair<int, int>> m_progress;
-    QStringList m_log;
 };
 
 } // namespace velto::testing

@@ -15,7 +15,8 @@ namespace velto::testing {
 
 // Runs the event loop until `task` has finished and returns its result, rethrowing what it
 // threw. (QCoro::waitFor of a task that throws never returns: the exception stays inside
-// its helper coroutine.) A task that never finishes is caught by the test's time limit.
+// its helper coroutine; removable with QCoro 0.10, whose waitFor rethrows.) A task that never
+// finishes is caught by the test's time limit.
 template <class T> T waitForTask(QCoro::Task<T> task)
 {
     std::exception_ptr error;
@@ -44,21 +45,6 @@ template <class T> T waitForTask(QCoro::Task<T> task)
             std::rethrow_exception(error);
         return std::move(*result);
     }
-}
-
-// Runs the event loop until `done()` holds or `timeoutMs` have passed; says which.
-template <class Predicate> bool waitUntil(Predicate done, int timeoutMs = 5000)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        // A short turn of the event loop, without spinning.
-        QEventLoop turn;
-        QTimer::singleShot(20, &turn, &QEventLoop::quit);
-        turn.exec();
-    }
-    return true;
 }
 
 } // namespace velto::testing

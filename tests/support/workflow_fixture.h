@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core_services.h"
-#include "support/debug_log_capture.h"
 #include "settings/settings_keys.h"
+#include "support/debug_log_capture.h"
 #include "support/dng_writer.h"
 #include "support/exiftool_fixture.h"
 #include "support/fake_platform.h"

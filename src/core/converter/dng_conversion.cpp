@@ -3,7 +3,7 @@
 #include "converter/dng_file_check.h"
 #include "converter/process_runner.h"
 #include "photos/file_model.h"
-#include "platform/debug_log.h"
+#include "platform/logging.h"
 #include "run/file_operations.h"
 
 #include <QDir>
@@ -36,7 +36,8 @@ QString converterFailure(const ProcessOutput& run)
 
 StepOutcome notADng(const QString& problem)
 {
-    debugLog(QStringLiteral("DEBUG: Adobe DNG Converter的输出不是DNG: ") + problem);
+    qCDebug(logConverter).noquote()
+        << QStringLiteral("DEBUG: Adobe DNG Converter的输出不是DNG: ") + problem;
     return StepOutcome::failed(QStringLiteral("Adobe DNG Converter did not write a DNG: ") +
                                problem);
 }
@@ -47,7 +48,7 @@ QCoro::Task<StepOutcome> DngConversion::convertRawToDng(QString inputPath, QStri
 {
     try {
         if (!fileExistsAt(inputPath)) {
-            debugLog(QStringLiteral("输入文件不存在: ") + inputPath);
+            qCDebug(logConverter).noquote() << QStringLiteral("输入文件不存在: ") + inputPath;
             co_return StepOutcome::failed(QStringLiteral("The photo is missing: ") + inputPath);
         }
         createFolder(folderOf(outputPath));
@@ -61,22 +62,25 @@ QCoro::Task<StepOutcome> DngConversion::convertRawToDng(QString inputPath, QStri
         }
         co_return co_await convertToDng(inputPath, outputPath);
     } catch (const std::exception& error) {
-        debugLog(QStringLiteral("convertRawToDng 失败: ") + errorText(error));
+        qCDebug(logConverter).noquote()
+            << QStringLiteral("convertRawToDng 失败: ") + errorText(error);
         co_return StepOutcome::failed(errorText(error));
     }
 }
 
 QCoro::Task<StepOutcome> DngConversion::convertToDng(QString inputPath, QString outputPath) const
 {
-    debugLog(QStringLiteral("DEBUG: 开始DNG转换: ") + inputPath + QStringLiteral(" -> ") +
-             outputPath);
+    qCDebug(logConverter).noquote()
+        << QStringLiteral("DEBUG: 开始DNG转换: ") + inputPath + QStringLiteral(" -> ") + outputPath;
     try {
         const StepOutcome outcome = co_await convertUsingAdobeDngConverter(inputPath, outputPath);
-        debugLog(outcome.succeeded() ? QStringLiteral("DEBUG: 使用Adobe DNG Converter成功")
-                                     : QStringLiteral("DEBUG: Adobe DNG Converter转换失败"));
+        qCDebug(logConverter).noquote()
+            << (outcome.succeeded() ? QStringLiteral("DEBUG: 使用Adobe DNG Converter成功")
+                                    : QStringLiteral("DEBUG: Adobe DNG Converter转换失败"));
         co_return outcome;
     } catch (const std::exception& error) {
-        debugLog(QStringLiteral("DEBUG: Adobe DNG Converter调用失败: ") + errorText(error));
+        qCDebug(logConverter).noquote()
+            << QStringLiteral("DEBUG: Adobe DNG Converter调用失败: ") + errorText(error);
         co_return StepOutcome::failed(errorText(error));
     }
 }
@@ -84,11 +88,12 @@ QCoro::Task<StepOutcome> DngConversion::convertToDng(QString inputPath, QString 
 QCoro::Task<StepOutcome> DngConversion::convertUsingAdobeDngConverter(QString inputPath,
                                                                       QString outputPath) const
 {
-    debugLog(QStringLiteral("DEBUG: 尝试使用Adobe DNG Converter转换: ") + inputPath +
-             QStringLiteral(" -> ") + outputPath);
+    qCDebug(logConverter).noquote() << QStringLiteral("DEBUG: 尝试使用Adobe DNG Converter转换: ") +
+                                           inputPath + QStringLiteral(" -> ") + outputPath;
     try {
         if (!m_converter) {
-            debugLog(QStringLiteral("DEBUG: 未检测到可用的 Adobe DNG Converter"));
+            qCDebug(logConverter).noquote()
+                << QStringLiteral("DEBUG: 未检测到可用的 Adobe DNG Converter");
             co_return StepOutcome::failed(QStringLiteral("Adobe DNG Converter was not found"));
         }
         const QString outputFolder = folderOf(outputPath);
@@ -109,26 +114,28 @@ QCoro::Task<StepOutcome> DngConversion::convertUsingAdobeDngConverter(QString in
                                     QFileInfo(inputPath).absoluteFilePath()};
         const ProcessOutput run = co_await runProcess(*m_converter, arguments, m_cancellation);
         if (!run.succeeded()) {
-            debugLog(QStringLiteral("DEBUG: Adobe DNG Converter执行失败: ") +
-                     QString::fromUtf8(run.standardError));
+            qCDebug(logConverter).noquote()
+                << QStringLiteral("DEBUG: Adobe DNG Converter执行失败: ") +
+                       QString::fromUtf8(run.standardError);
             co_return StepOutcome::failed(converterFailure(run));
         }
 
         const QString baseName = inputPath.section(u'/', -1);
         const QString expected =
             ownFolder.path() + u'/' + baseName.section(u'.', 0, 0) + QStringLiteral(".dng");
-        debugLog(QStringLiteral("DEBUG: 查找生成的DNG文件: ") + expected);
+        qCDebug(logConverter).noquote() << QStringLiteral("DEBUG: 查找生成的DNG文件: ") + expected;
         if (fileExistsAt(expected)) {
             if (const auto problem = whyNotADng(expected))
                 co_return notADng(*problem);
-            debugLog(QStringLiteral("DEBUG: 移动文件从 ") + expected + QStringLiteral(" 到 ") +
-                     outputPath);
+            qCDebug(logConverter).noquote() << QStringLiteral("DEBUG: 移动文件从 ") + expected +
+                                                   QStringLiteral(" 到 ") + outputPath;
             moveReplacing(expected, outputPath);
-            debugLog(QStringLiteral("DEBUG: Adobe DNG Converter转换成功"));
+            qCDebug(logConverter).noquote() << QStringLiteral("DEBUG: Adobe DNG Converter转换成功");
             co_return StepOutcome::done();
         }
 
-        debugLog(QStringLiteral("DEBUG: 未找到期望的输出文件，检查目录中的所有DNG文件"));
+        qCDebug(logConverter).noquote()
+            << QStringLiteral("DEBUG: 未找到期望的输出文件，检查目录中的所有DNG文件");
         QStringList found;
         for (const QFileInfo& entry :
              QDir(ownFolder.path()).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
@@ -136,20 +143,24 @@ QCoro::Task<StepOutcome> DngConversion::convertUsingAdobeDngConverter(QString in
                 found << entry.absoluteFilePath();
         }
         if (found.isEmpty()) {
-            debugLog(QStringLiteral("DEBUG: Adobe DNG Converter执行成功但未找到任何DNG输出文件"));
+            qCDebug(logConverter).noquote()
+                << QStringLiteral("DEBUG: Adobe DNG Converter执行成功但未找到任何DNG输出文件");
             co_return StepOutcome::failed(
                 QStringLiteral("Adobe DNG Converter finished without writing a DNG file"));
         }
-        debugLog(QStringLiteral("DEBUG: 找到DNG文件: ") + found.join(QStringLiteral(", ")));
+        qCDebug(logConverter).noquote()
+            << QStringLiteral("DEBUG: 找到DNG文件: ") + found.join(QStringLiteral(", "));
         // With several, the first by name: a choice that does not depend on the order in
         // which the file system lists them.
         if (const auto problem = whyNotADng(found.constFirst()))
             co_return notADng(*problem);
         moveReplacing(found.constFirst(), outputPath);
-        debugLog(QStringLiteral("DEBUG: Adobe DNG Converter转换成功（使用找到的DNG文件）"));
+        qCDebug(logConverter).noquote()
+            << QStringLiteral("DEBUG: Adobe DNG Converter转换成功（使用找到的DNG文件）");
         co_return StepOutcome::done();
     } catch (const std::exception& error) {
-        debugLog(QStringLiteral("DEBUG: Adobe DNG Converter调用异常: ") + errorText(error));
+        qCDebug(logConverter).noquote()
+            << QStringLiteral("DEBUG: Adobe DNG Converter调用异常: ") + errorText(error);
         co_return StepOutcome::failed(errorText(error));
     }
 }

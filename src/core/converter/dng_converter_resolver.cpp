@@ -1,6 +1,6 @@
 #include "converter/dng_converter_resolver.h"
 
-#include "platform/debug_log.h"
+#include "platform/logging.h"
 #include "run/file_operations.h"
 #include "settings/settings_keys.h"
 

@@ -28,7 +28,8 @@ struct ProcessOutput {
 
 // Starts `process` (program and arguments already set) and waits until it runs or has
 // failed to start; false on failure, with the reason in process.errorString(). QCoro's own
-// start would wait forever for a program that cannot be started.
+// start would wait forever for a program that cannot be started: it misses a start that
+// failed before it began to wait. No QCoro release we could read (0.8 to 0.10) changes that.
 QCoro::Task<bool> startProcess(QProcess& process, QIODevice::OpenMode mode);
 
 // Makes the program `process` is about to start the leader of a process group of its own,

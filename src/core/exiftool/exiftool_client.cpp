@@ -2,7 +2,7 @@
 
 #include "converter/process_runner.h"
 #include "exiftool/exiftool_arguments.h"
-#include "platform/debug_log.h"
+#include "platform/logging.h"
 #include "platform/next_emission.h"
 
 #include <QStringDecoder>
@@ -198,7 +198,8 @@ void ExifToolClient::readStandardOutput()
         QStringDecoder decoder(QStringDecoder::Utf8);
         const QString line = decoder.decode(bytes);
         if (decoder.hasError()) {
-            debugLog(QStringLiteral("ExifTool printed a line that is not UTF-8"));
+            qCDebug(logExifTool).noquote()
+                << QStringLiteral("ExifTool printed a line that is not UTF-8");
             m_outputUnreadable = true;
         } else {
             m_stdoutLines << line;
@@ -218,7 +219,7 @@ void ExifToolClient::readStandardError()
     for (const QByteArray& bytes : takeLines(m_stderrPartial)) {
         const QString line = QString::fromUtf8(bytes);
         if (!line.startsWith(kMarkerPrefix))
-            debugLog(QStringLiteral("ExifTool stderr: ") + line);
+            qCDebug(logExifTool).noquote() << QStringLiteral("ExifTool stderr: ") + line;
         m_stderrLines << line;
         added = true;
     }

@@ -1,6 +1,6 @@
 #include "exiftool/exiftool_locator.h"
 
-#include "platform/debug_log.h"
+#include "platform/logging.h"
 #include "run/file_operations.h"
 #include "settings/settings_keys.h"
 
@@ -34,7 +34,7 @@ QString ExifToolLocator::resolveExifToolPath()
     }
 
     if (auto bundled = bundledPath()) {
-        debugLog(QStringLiteral("使用内置ExifTool: ") + *bundled);
+        qCDebug(logExifTool).noquote() << QStringLiteral("使用内置ExifTool: ") + *bundled;
         cacheExifToolPath(*bundled);
         return *bundled;
     }

@@ -2,7 +2,7 @@
 
 #include "converter/process_runner.h"
 #include "exiftool/exiftool_arguments.h"
-#include "platform/debug_log.h"
+#include "platform/logging.h"
 #include "run/file_operations.h"
 
 #include <QFileInfo>
@@ -218,8 +218,9 @@ void ExifToolService::ExifRead::logFailure() const
 {
     if (!error)
         return;
-    debugLog(QStringLiteral("读取EXIF数据失败: ") +
-             (toolFailure ? QStringLiteral("ExifTool执行失败: ") + *toolFailure : *error));
+    qCDebug(logExifTool).noquote()
+        << QStringLiteral("读取EXIF数据失败: ") +
+               (toolFailure ? QStringLiteral("ExifTool执行失败: ") + *toolFailure : *error);
 }
 
 std::optional<QString> ExifToolService::cameraMakeOf(const QJsonObject& exif)
@@ -290,7 +291,7 @@ QCoro::Task<StepOutcome> ExifToolService::writeDngExif(ExifToolClient& client, Q
         checkWriteReport(batch);
         co_return StepOutcome::done();
     } catch (const std::exception& error) {
-        debugLog(QStringLiteral("writeDngExif 失败: ") + errorText(error));
+        qCDebug(logExifTool).noquote() << QStringLiteral("writeDngExif 失败: ") + errorText(error);
         co_return StepOutcome::failed(errorText(error));
     }
 }

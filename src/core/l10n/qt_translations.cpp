@@ -1,6 +1,6 @@
 #include "l10n/qt_translations.h"
 
-#include "platform/debug_log.h"
+#include "platform/logging.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -30,7 +30,8 @@ bool QtTranslations::apply(const AppLocale& locale)
     auto translator = std::make_unique<QTranslator>();
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (!translator->load(file, folder)) {
-        debugLog(QStringLiteral("Qt translation %1 not found in %2").arg(file, folder));
+        qCDebug(logApp).noquote()
+            << QStringLiteral("Qt translation %1 not found in %2").arg(file, folder);
         return false;
     }
     QCoreApplication::installTranslator(translator.get());

@@ -20,6 +20,8 @@ namespace velto {
 // QProcess that failed to start) while the sender is still running its own code. A sender
 // deleted before the resumption runs takes its waiter with it: the coroutine is left
 // suspended rather than resumed into an owner that is gone.
+// QCoro 0.8 (Debian 12): removable with QCoro 0.9, whose signal awaiter survives a second
+// pending emission (QCoro issue 167).
 template <class Sender, class Signal> class NextEmission {
 public:
     NextEmission(Sender* sender, Signal signal) : m_sender(sender), m_signal(signal) {}

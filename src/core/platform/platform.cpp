@@ -1,6 +1,6 @@
 #include "platform/platform.h"
 
-#include "platform/debug_log.h"
+#include "platform/logging.h"
 
 namespace velto {
 
@@ -14,8 +14,8 @@ void Platform::registerGuarded(std::unique_ptr<Service>& slot, const char* name,
             throw std::runtime_error("no implementation");
     } catch (const std::exception& error) {
         slot.reset();
-        debugLog(QStringLiteral("Failed to register platform service %1: %2")
-                     .arg(QString::fromUtf8(name), errorText(error)));
+        qCDebug(logApp).noquote() << QStringLiteral("Failed to register platform service %1: %2")
+                                         .arg(QString::fromUtf8(name), errorText(error));
     }
 }
 

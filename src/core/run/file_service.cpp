@@ -1,7 +1,8 @@
 #include "run/file_service.h"
 
 #include "converter/dng_conversion.h"
-#include "platform/debug_log.h"
+#include "platform/coroutines.h"
+#include "platform/logging.h"
 #include "run/file_operations.h"
 #include "run/processing_run.h"
 #include "run/run_plan.h"
@@ -37,7 +38,7 @@ std::optional<FileModel> FileService::createFileModelBasic(const QString& path) 
                           .size = info.size(),
                           .lastModified = info.lastModified()});
     } catch (const std::exception& error) {
-        debugLog(QStringLiteral("创建基本文件模型失败: ") + errorText(error));
+        qCDebug(logFiles).noquote() << QStringLiteral("创建基本文件模型失败: ") + errorText(error);
         return std::nullopt;
     }
 }
@@ -58,7 +59,7 @@ QCoro::Task<FileService::FileRead> FileService::readFile(QString path)
         fields.exifLens = ExifToolService::lensOf(exif.tags);
         co_return FileRead{FileModel(std::move(fields)), exif.error};
     } catch (const std::exception& error) {
-        debugLog(QStringLiteral("创建文件模型失败: ") + errorText(error));
+        qCDebug(logFiles).noquote() << QStringLiteral("创建文件模型失败: ") + errorText(error);
         co_return FileRead{std::nullopt, errorText(error)};
     }
 }
@@ -94,8 +95,7 @@ QCoro::Task<QList<ProcessResult>> FileService::processFilesPipeline(QList<FileMo
     RunPlan plan = planRun(files, options.camera, outputLocation());
     const DngConversion conversion(options.converter, options.cancellation);
     ProcessingRun run(std::move(options), std::move(callbacks), m_makeClient);
-    // Called outside the co_await: GCC 12 destroys temporaries created inside a co_await
-    // expression twice.
+    // GCC 12: the task is built outside the co_await (see platform/coroutines.h).
     auto execution = run.execute(std::move(plan), conversion);
     co_return co_await std::move(execution);
 }

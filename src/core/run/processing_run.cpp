@@ -2,7 +2,8 @@
 
 #include "converter/dng_conversion.h"
 #include "exiftool/exiftool_service.h"
-#include "platform/debug_log.h"
+#include "platform/coroutines.h"
+#include "platform/logging.h"
 #include "platform/next_emission.h"
 #include "run/async_lock.h"
 #include "run/file_operations.h"
@@ -136,7 +137,7 @@ QCoro::Task<QList<ProcessResult>> ProcessingRun::execute(RunPlan plan,
 QCoro::Task<> ProcessingRun::convertOne(Job& job, const DngConversion& conversion)
 {
     const FileModel& file = job.planned.file;
-    m_callbacks.onLog(QStringLiteral("转换为DNG: ") + file.name());
+    qCDebug(logRun).noquote() << QStringLiteral("转换为DNG: ") + file.name();
     m_callbacks.onFileProgress(file, FileProgress::convertingStarted());
     StepOutcome outcome;
     try {
@@ -145,14 +146,13 @@ QCoro::Task<> ProcessingRun::convertOne(Job& job, const DngConversion& conversio
             // Nothing to convert: the writer makes the tagged copy from the source itself.
             outcome = StepOutcome::done();
         } else {
-            // Called outside the co_await: GCC 12 destroys temporaries created inside a
-            // co_await expression twice.
+            // GCC 12: the task is built outside the co_await (see platform/coroutines.h).
             auto converting = conversion.convertRawToDng(file.path(), *job.tempPath);
             outcome = co_await std::move(converting);
         }
     } catch (const std::exception& error) {
-        m_callbacks.onLog(QStringLiteral("转换异常: ") + file.name() + QStringLiteral(" -> ") +
-                          errorText(error));
+        qCDebug(logRun).noquote() << QStringLiteral("转换异常: ") + file.name() +
+                                         QStringLiteral(" -> ") + errorText(error);
         job.conversionFailure = errorText(error);
         m_callbacks.onFileProgress(
             file, FileProgress(FileProcessStatus::failed, 0,
@@ -167,7 +167,7 @@ QCoro::Task<> ProcessingRun::convertOne(Job& job, const DngConversion& conversio
         // Stopped half-way: it is reported cancelled with the others at the end.
         removeLeftovers(job);
     } else {
-        m_callbacks.onLog(QStringLiteral("转换失败: ") + file.name());
+        qCDebug(logRun).noquote() << QStringLiteral("转换失败: ") + file.name();
         job.conversionFailure = outcome.failure;
         m_callbacks.onFileProgress(file, FileProgress(FileProcessStatus::failed, 0,
                                                       QStringLiteral("DNG转换失败"),
@@ -225,7 +225,7 @@ QCoro::Task<> ProcessingRun::writeOne(Job& job, std::unique_ptr<ExifToolClient>&
     }
     if (job.state != Job::State::converted)
         co_return; // never converted: the run was cancelled first
-    m_callbacks.onLog(QStringLiteral("写入EXIF: ") + file.name());
+    qCDebug(logRun).noquote() << QStringLiteral("写入EXIF: ") + file.name();
     m_callbacks.onFileProgress(file, FileProgress::writingStarted());
     const ExifToolService::TagList extraTags{
         {QStringLiteral("Camera Model Name"), planned.identity.model}};
@@ -269,7 +269,7 @@ QCoro::Task<> ProcessingRun::writeOne(Job& job, std::unique_ptr<ExifToolClient>&
                        FileProgress::done());
                 co_return;
             } catch (const std::exception& error) {
-                debugLog(errorText(error));
+                qCDebug(logRun).noquote() << errorText(error);
                 outcome = StepOutcome::failed(errorText(error));
             }
         } else if (!client->isRunning()) {
@@ -277,7 +277,8 @@ QCoro::Task<> ProcessingRun::writeOne(Job& job, std::unique_ptr<ExifToolClient>&
             QFile::remove(*job.tempPath + QStringLiteral("_exiftool_tmp"));
             const bool replaced = co_await replaceWriter(client);
             if (replaced && attempt == 1) {
-                m_callbacks.onLog(QStringLiteral("ExifTool意外退出，重试: ") + file.name());
+                qCDebug(logRun).noquote()
+                    << QStringLiteral("ExifTool意外退出，重试: ") + file.name();
                 continue;
             }
             if (!replaced)
@@ -301,7 +302,7 @@ QCoro::Task<bool> ProcessingRun::replaceWriter(std::unique_ptr<ExifToolClient>& 
     if (!startFailure)
         co_return true;
     m_writersLost = QStringLiteral("ExifTool could not be started again: ") + *startFailure;
-    debugLog(*m_writersLost);
+    qCDebug(logRun).noquote() << *m_writersLost;
     co_await client->dispose();
     client.reset();
     co_return false;

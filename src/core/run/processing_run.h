@@ -27,16 +27,14 @@ class DngConversion;
 struct PipelineOptions {
     int convertConcurrency = 1;
     int writeConcurrency = 1;
-    TargetCamera camera;
-    std::optional<QString> converter;
+    TargetCamera camera{};
+    std::optional<QString> converter{};
     const RunCancellation* cancellation = nullptr;
 };
 
 // Where a run reports: one line per step, the finished count after each file, and every
 // progress report of each file.
 struct PipelineCallbacks {
-    std::function<void(const QString&)> onLog = [](const QString&) {
-    };
     std::function<void(int finished, int total)> onProgress = [](int, int) {
     };
     std::function<void(const FileModel&, const FileProgress&)> onFileProgress =

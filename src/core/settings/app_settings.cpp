@@ -13,12 +13,13 @@ std::optional<QString> OutputLocation::customFolder() const
 
 OutputLocation AppSettings::getOutputLocation() const
 {
-    const std::optional<QString> mode = m_store.getString(settings::kOutputLocationMode);
-    std::optional<QString> directory = m_store.getString(settings::kOutputCustomDirectory);
-    if (directory && directory->isEmpty())
-        directory.reset();
-    return {mode == settings::kOutputModeCustom ? OutputMode::custom : OutputMode::source,
-            std::move(directory)};
+    OutputLocation location;
+    if (m_store.getString(settings::kOutputLocationMode) == settings::kOutputModeCustom)
+        location.mode = OutputMode::custom;
+    location.customDirectory = m_store.getString(settings::kOutputCustomDirectory);
+    if (location.customDirectory && location.customDirectory->isEmpty())
+        location.customDirectory.reset();
+    return location;
 }
 
 void AppSettings::setOutputLocation(const OutputLocation& location)

@@ -14,7 +14,7 @@ enum class OutputMode { source, custom };
 // Where a run puts its outputs, as stored when it starts.
 struct OutputLocation {
     OutputMode mode = OutputMode::source;
-    std::optional<QString> customDirectory;
+    std::optional<QString> customDirectory{};
 
     // The custom folder in custom mode when one is stored; none means beside each source.
     std::optional<QString> customFolder() const;

@@ -1,7 +1,7 @@
 #include "workflow/camera_choice.h"
 
 #include "camera/favorites_service.h"
-#include "platform/debug_log.h"
+#include "platform/logging.h"
 #include "workflow/file_table_model.h"
 
 #include <QDateTime>
@@ -12,8 +12,7 @@ namespace velto {
 
 CameraChoice::CameraChoice(PreferenceStore& store, FileTableModel& table,
                            CurrentLocalizations localizations, QObject* parent)
-    : QObject(parent), m_store(store), m_table(table),
-      m_localizations(std::move(localizations))
+    : QObject(parent), m_store(store), m_table(table), m_localizations(std::move(localizations))
 {}
 
 // ---- The camera for all files and each file's own ----
@@ -52,9 +51,9 @@ void CameraChoice::applyGlobalToAll()
         if (m_table.file(row).useCustomCamera())
             m_table.replace(row, m_table.file(row).copyWith({.useCustomCamera = false}));
     }
-    emit notice({QStringLiteral("已将全局设置 (%1 %2) 应用到所有文件")
-                     .arg(m_global.brand, m_global.model),
-                 TopBannerVariant::info, std::chrono::seconds(2)});
+    emit notice(
+        {QStringLiteral("已将全局设置 (%1 %2) 应用到所有文件").arg(m_global.brand, m_global.model),
+         TopBannerVariant::info, std::chrono::seconds(2)});
 }
 
 // ---- Favourites ----
@@ -65,7 +64,7 @@ void CameraChoice::loadFavorites()
         m_favorites = FavoritesService(m_store).loadFavoriteModels();
         emit favoritesChanged();
     } catch (const std::exception& error) {
-        debugLog(QStringLiteral("加载收藏失败: ") + errorText(error));
+        qCDebug(logCameras).noquote() << QStringLiteral("加载收藏失败: ") + errorText(error);
     }
 }
 
@@ -90,7 +89,7 @@ QCoro::Task<> CameraChoice::toggleFavorite(QString brand, QString model)
                          std::chrono::seconds(2)});
         }
     } catch (const std::exception& error) {
-        debugLog(QStringLiteral("切换收藏状态失败: ") + errorText(error));
+        qCDebug(logCameras).noquote() << QStringLiteral("切换收藏状态失败: ") + errorText(error);
         emit notice(
             {l10n.operationFailedRetry(), TopBannerVariant::error, std::chrono::seconds(2)});
     }
@@ -120,7 +119,8 @@ void CameraChoice::setShowFavorites(bool show)
 
 void CameraChoice::beginSelection(std::optional<int> fileIndex)
 {
-    m_selection = {.fileIndex = fileIndex};
+    m_selection = CameraSelection{};
+    m_selection.fileIndex = fileIndex;
     if (fileIndex && *fileIndex >= 0 && *fileIndex < m_table.files().size())
         m_selection.file = m_table.file(*fileIndex);
 

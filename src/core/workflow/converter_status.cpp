@@ -1,6 +1,6 @@
 #include "workflow/converter_status.h"
 
-#include "platform/debug_log.h"
+#include "platform/logging.h"
 #include "platform/platform.h"
 #include "run/file_operations.h"
 #include "settings/app_settings.h"

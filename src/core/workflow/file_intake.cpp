@@ -1,7 +1,7 @@
 #include "workflow/file_intake.h"
 
 #include "photos/photo_paths.h"
-#include "platform/debug_log.h"
+#include "platform/logging.h"
 #include "platform/platform.h"
 #include "run/file_service.h"
 #include "settings/app_settings.h"
@@ -37,16 +37,16 @@ void FileIntake::initializeDefaultDirectory()
                 folder = qEnvironmentVariable("HOME");
             if (folder) {
                 m_settings.setDefaultDirectory(*folder);
-                debugLog(QStringLiteral("初始化默认目录: ") + *folder);
+                qCDebug(logFiles).noquote() << QStringLiteral("初始化默认目录: ") + *folder;
             }
         } else {
-            debugLog(QStringLiteral("使用已保存的默认目录: ") + *folder);
+            qCDebug(logFiles).noquote() << QStringLiteral("使用已保存的默认目录: ") + *folder;
         }
         // The file dialog starts there; the process's working directory stays as it is.
         if (folder && QFileInfo(*folder).isDir())
-            debugLog(QStringLiteral("应用启动时已切换到默认目录: ") + *folder);
+            qCDebug(logFiles).noquote() << QStringLiteral("应用启动时已切换到默认目录: ") + *folder;
     } catch (const std::exception& error) {
-        debugLog(QStringLiteral("初始化默认目录失败: ") + errorText(error));
+        qCDebug(logFiles).noquote() << QStringLiteral("初始化默认目录失败: ") + errorText(error);
     }
 }
 
@@ -55,7 +55,7 @@ std::optional<QString> FileIntake::pickStartFolder() const
     try {
         const auto folder = m_settings.getDefaultDirectory();
         if (folder && QFileInfo(*folder).isDir()) {
-            debugLog(QStringLiteral("选择文件前切换到默认目录: ") + *folder);
+            qCDebug(logFiles).noquote() << QStringLiteral("选择文件前切换到默认目录: ") + *folder;
             return folder;
         }
     } catch (const std::exception&) {
@@ -129,7 +129,7 @@ void FileIntake::addFiles(const QStringList& picked, bool rememberFolder)
         try {
             const QString folder = QFileInfo(picked.first()).absolutePath();
             m_settings.setDefaultDirectory(folder);
-            debugLog(QStringLiteral("已保存默认目录: ") + folder);
+            qCDebug(logFiles).noquote() << QStringLiteral("已保存默认目录: ") + folder;
         } catch (const std::exception&) {
         }
     }

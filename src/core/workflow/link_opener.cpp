@@ -1,6 +1,6 @@
 #include "workflow/link_opener.h"
 
-#include "platform/debug_log.h"
+#include "platform/logging.h"
 #include "platform/platform.h"
 #include "workflow/error_message.h"
 
@@ -8,8 +8,7 @@
 
 namespace velto {
 
-LinkOpener::LinkOpener(Platform& platform, ErrorMessage& errors,
-                       CurrentLocalizations localizations)
+LinkOpener::LinkOpener(Platform& platform, ErrorMessage& errors, CurrentLocalizations localizations)
     : m_platform(platform), m_errors(errors), m_localizations(std::move(localizations))
 {}
 

@@ -1,6 +1,7 @@
 #include "workflow/run_controller.h"
 
-#include "platform/debug_log.h"
+#include "platform/coroutines.h"
+#include "platform/logging.h"
 #include "run/file_service.h"
 #include "run/run_cancellation.h"
 #include "workflow/camera_choice.h"
@@ -59,8 +60,8 @@ QCoro::Task<> RunController::processFiles()
     const QList<FileModel> files = m_table.files();
     const TargetCamera global = m_cameras.globalCamera();
     if (files.isEmpty()) {
-        emit notice({m_localizations().noFileSelected(), TopBannerVariant::info,
-                     std::chrono::seconds(2)});
+        emit notice(
+            {m_localizations().noFileSelected(), TopBannerVariant::info, std::chrono::seconds(2)});
         co_return;
     }
     const bool everyCameraComplete = std::all_of(files.begin(), files.end(), [&](const auto& file) {
@@ -100,9 +101,6 @@ QCoro::Task<> RunController::processFiles()
                                              .converter = converter,
                                              .cancellation = &cancellation};
         FileService::PipelineCallbacks callbacks;
-        callbacks.onLog = [](const QString& line) {
-            debugLog(line);
-        };
         callbacks.onFileProgress = [self](const FileModel& file, const FileProgress& progress) {
             if (self)
                 self->m_table.setProgress(file.path(), progress);
@@ -111,12 +109,14 @@ QCoro::Task<> RunController::processFiles()
         auto run = m_files.processFilesPipeline(files, std::move(options), std::move(callbacks));
         const QList<ProcessResult> results = co_await std::move(run);
         if (self) {
-            const auto succeeded = std::count_if(results.begin(), results.end(),
-                                                 [](const auto& result) { return result.succeeded(); });
-            emit notice({QStringLiteral("处理完成：成功 %1/%2 个文件").arg(succeeded).arg(results.size()),
-                         succeeded == results.size() ? TopBannerVariant::success
-                                                     : TopBannerVariant::warning,
-                         std::chrono::seconds(3)});
+            const auto succeeded =
+                std::count_if(results.begin(), results.end(),
+                              [](const auto& result) { return result.succeeded(); });
+            emit notice(
+                {QStringLiteral("处理完成：成功 %1/%2 个文件").arg(succeeded).arg(results.size()),
+                 succeeded == results.size() ? TopBannerVariant::success
+                                             : TopBannerVariant::warning,
+                 std::chrono::seconds(3)});
         }
     } catch (const std::exception& error) {
         if (self) {

@@ -4,8 +4,7 @@
 
 namespace velto {
 
-Workflow::Workflow(Platform& platform, CoreServices& services,
-                   CurrentLocalizations localizations)
+Workflow::Workflow(Platform& platform, CoreServices& services, CurrentLocalizations localizations)
     : m_fileTable(localizations), m_links(platform, m_errorMessage, localizations),
       m_intake(platform, services.settings, services.fileService, m_fileTable, m_errorMessage,
                localizations),

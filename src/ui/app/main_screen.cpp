@@ -12,7 +12,7 @@
 #include "pages/files/file_selection_page.h"
 #include "pages/settings/settings_screen.h"
 #include "pages/support/support_screen.h"
-#include "platform/debug_log.h"
+#include "platform/logging.h"
 #include "widgets/modern_sidebar.h"
 #include "widgets/top_banner.h"
 #include "workflow/workflow.h"
@@ -114,9 +114,9 @@ void MainScreen::tapNavigationItem(int index)
 {
     if (index < 0 || index >= m_navigationItems.size())
         return;
-    debugLog(QStringLiteral("Sidebar tapped: index=%1 label=%2")
-                 .arg(index)
-                 .arg(m_navigationItems.at(index).label));
+    qCDebug(logApp).noquote() << QStringLiteral("Sidebar tapped: index=%1 label=%2")
+                                     .arg(index)
+                                     .arg(m_navigationItems.at(index).label);
     // After the next frame, so the tap's own feedback is drawn first.
     QTimer::singleShot(0, this, [this, index] { selectNavigationItem(index); });
 }
@@ -128,7 +128,8 @@ void MainScreen::selectNavigationItem(int index)
     for (int i = 0; i < m_navigationItems.size(); ++i)
         m_navigationItems[i].isSelected = i == index;
     emit navigationChanged();
-    debugLog(QStringLiteral("Selected index now: %1").arg(selectedNavigationIndex()));
+    qCDebug(logApp).noquote()
+        << QStringLiteral("Selected index now: %1").arg(selectedNavigationIndex());
 }
 
 QList<NavigationItem> MainScreen::localizedNavigationItems() const

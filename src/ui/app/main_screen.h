@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/navigation_item.h"
 #include "l10n/app_locale.h"
+#include "widgets/navigation_item.h"
 
 #include <QList>
 #include <QPointer>

@@ -6,7 +6,7 @@
 #include "l10n/locale_resolution.h"
 #include "l10n/localization_scope.h"
 #include "l10n/qt_translations.h"
-#include "platform/debug_log.h"
+#include "platform/logging.h"
 #include "style/app_theme.h"
 #include "workflow/workflow.h"
 
@@ -39,7 +39,7 @@ PreferenceStore* platformStore(Platform& platform)
     try {
         return &platform.preferences();
     } catch (const std::exception& error) {
-        debugLog(QStringLiteral("No preference store: %1").arg(error.what()));
+        qCDebug(logApp).noquote() << QStringLiteral("No preference store: %1").arg(error.what());
         return nullptr;
     }
 }
@@ -130,7 +130,8 @@ void VeltoStudioApp::rebuild()
     try {
         m_platform.windowGeometry().setTitle(kWindowTitle);
     } catch (const std::exception& error) {
-        debugLog(QStringLiteral("Cannot set the window title: %1").arg(error.what()));
+        qCDebug(logApp).noquote()
+            << QStringLiteral("Cannot set the window title: %1").arg(error.what());
     }
     emit rebuilt();
 }
@@ -145,7 +146,8 @@ VeltoStudioApp* runApp(Platform& platform, QMainWindow& window, SystemLanguages 
         try {
             action(platform.windowGeometry());
         } catch (const std::exception& error) {
-            debugLog(QStringLiteral("Cannot set the window's %1: %2").arg(what, error.what()));
+            qCDebug(logApp).noquote()
+                << QStringLiteral("Cannot set the window's %1: %2").arg(what, error.what());
         }
     };
     step("title", [](WindowGeometry& geometry) { geometry.setTitle(kWindowTitle); });

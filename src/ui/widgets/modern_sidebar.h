@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/navigation_item.h"
+#include "widgets/navigation_item.h"
 
 #include <QList>
 #include <QWidget>

@@ -26,14 +26,16 @@ const QByteArray kDngOf =
 const QByteArray kWritesDng = kCheckArguments + kDngOf +
                               "name=$(basename \"$4\")\n"
                               "dngof \"$4\" \"$3/${name%.*}.dng\"\n";
-// Writes an ARW's output at once but exits late; writes any other output a little later
-// and exits at once: the second output lands while the first run is still going.
-const QByteArray kOverlapping = kCheckArguments + kDngOf +
-                                "name=$(basename \"$4\")\nout=\"$3/${name%.*}.dng\"\n"
-                                "case \"$4\" in\n"
-                                "  *.ARW) dngof \"$4\" \"$out\"; sleep 0.6 ;;\n"
-                                "  *) sleep 0.2; dngof \"$4\" \"$out\" ;;\n"
-                                "esac\n";
+// Two conversions that overlap for certain: the ARW conversion writes its output and waits until
+// the other has written its own into the same folder and exited ($HANDSHAKE holds the signals).
+const QByteArray kOverlapping =
+    kCheckArguments + kDngOf +
+    "name=$(basename \"$4\")\nout=\"$3/${name%.*}.dng\"\n"
+    "waitfor() { while [ ! -e \"$HANDSHAKE/$1\" ]; do sleep 0.01; done; }\n"
+    "case \"$4\" in\n"
+    "  *.ARW) dngof \"$4\" \"$out\"; : > \"$HANDSHAKE/first-wrote\"; waitfor second-done ;;\n"
+    "  *) waitfor first-wrote; dngof \"$4\" \"$out\"; : > \"$HANDSHAKE/second-done\" ;;\n"
+    "esac\n";
 const QByteArray kFails = kCheckArguments + "echo 'cannot read the raw data' >&2\nexit 3\n";
 const QByteArray kWritesNothing = kCheckArguments + "exit 0\n";
 const QByteArray kWritesAnotherName =
@@ -236,6 +238,8 @@ QCoro::Task<> convertInto(const DngConversion& conversion, QString from, QString
 TEST_F(DngConversionTest, ConcurrentConversionsIntoOneFolderEachTakeTheirOwnOutput)
 {
     useConverter(kOverlapping);
+    QDir().mkpath(path("handshake"));
+    m_environment.set("HANDSHAKE", path("handshake").toUtf8());
     // Both become IMG_1.dng in the converter's hands.
     const QString cr3 = input("a/IMG_1.CR3");
     const QString arw = input("b/IMG_1.ARW");

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <QFile>
+#include <QTest>
 
 namespace velto {
 namespace {
@@ -34,7 +35,6 @@ while IFS= read -r line; do
     -stay_open) next=stay ;;
     -execute)
       case "$file" in *die*) exit 3 ;; esac
-      sleep 0.1
       printf '[{"SourceFile": "%s", "Make": "Stand-in", "MIMEType": "image/x-adobe-dng"}]\n' "$file"
       echo "$marker3"; echo "$marker4" >&2; echo "{ready}"; file="" ;;
     -*) ;;
@@ -93,7 +93,7 @@ TEST_F(ExifToolReadPoolTest, NoProcessOutlivesTheIdleTimeOrTheService)
         ExifToolService service(m_locator, 4, std::chrono::milliseconds(50));
         EXPECT_FALSE(waitForTask(service.readExif(path("IMG_1.dng"))).error);
         ASSERT_EQ(started().size(), 1);
-        EXPECT_TRUE(testing::waitUntil([&] { return service.readPool().processCount() == 0; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return service.readPool().processCount() == 0; }));
         EXPECT_TRUE(testing::allGone(started()));
 
         // Idle pools start again when reads come; the service's end lets them leave.

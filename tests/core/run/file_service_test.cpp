@@ -59,6 +59,7 @@ TEST_F(FileServiceTest, WritesTheTargetCameraIntoEveryOutput)
     QList<QByteArray> sources;
     for (const FileModel& file : files)
         sources << testing::fileDigest(file.path());
+    testing::DebugLogCapture log;
 
     // An output of an earlier run with the same name is replaced.
     ASSERT_TRUE(testing::writeTestDng(path("photos/IMG_1_modified.dng"), {.make = "earlier"}));
@@ -101,8 +102,8 @@ TEST_F(FileServiceTest, WritesTheTargetCameraIntoEveryOutput)
                                    FileProgress::convertingFinished(),
                                    FileProgress::writingStarted(), FileProgress::done()}));
     EXPECT_EQ(m_progress.last(), std::make_pair(5, 5));
-    EXPECT_TRUE(m_log.contains("转换为DNG: IMG_2.CR3"));
-    EXPECT_TRUE(m_log.contains("写入EXIF: IMG_4.ARW"));
+    EXPECT_TRUE(log.contains("转换为DNG: IMG_2.CR3"));
+    EXPECT_TRUE(log.contains("写入EXIF: IMG_4.ARW"));
     // Only the two RAW files went through the converter (in either order: they run at once).
     QStringList converted = logLines("converter.log");
     converted.sort();
@@ -196,6 +197,7 @@ TEST_F(FileServiceTest, CollidingNamesGetTheirOwnOutputsAndNeverASourcesName)
 TEST_F(FileServiceTest, AFailedConversionLetsTheOthersFinish)
 {
     const QList<FileModel> files{raw("in/IMG_BAD.NEF"), raw("in/IMG_2.NEF"), dng("in/IMG_3.dng")};
+    testing::DebugLogCapture log;
     const QList<ProcessResult> results = run(files, "Sony", "α1", 2);
     ASSERT_EQ(results.size(), 3);
     int succeeded = 0;
@@ -213,7 +215,7 @@ TEST_F(FileServiceTest, AFailedConversionLetsTheOthersFinish)
         reportsOf("IMG_BAD.NEF").last(),
         FileProgress(FileProcessStatus::failed, 0, QStringLiteral("DNG转换失败"),
                      QStringLiteral("Adobe DNG Converter exited with status 4: cannot convert")));
-    EXPECT_TRUE(m_log.contains("转换失败: IMG_BAD.NEF"));
+    EXPECT_TRUE(log.contains("转换失败: IMG_BAD.NEF"));
     EXPECT_FALSE(QFile::exists(path("in/IMG_BAD_modified.dng")));
 }
 
@@ -306,23 +308,28 @@ TEST(RunPlan, NamesEveryOutputFromTheFilesCameraAndLocationAlone)
     const QList<FileModel> files{file("/card1/IMG_1.CR3"),          file("/card1/IMG_1.ARW"),
                                  file("/card2/IMG_1.dng"),          file("/card1/none.dng", false),
                                  file("/card1/IMG_5_modified.dng"), file("/card1/IMG_5.dng")};
-    struct Case {
+    // The mode and folder apart, not as an OutputLocation: GCC 12 warns falsely about an
+    // optional inside a table of aggregates.
+    const struct Case {
         const char* name;
-        OutputLocation output;
+        OutputMode mode;
+        const char* folder;
         QStringList finals;
-    } const cases[] = {
+    } cases[] = {
         {"besideTheSource",
-         {OutputMode::source, "/out"},
+         OutputMode::source,
+         "/out",
          {"/card1/IMG_1_modified.dng", "/card1/IMG_1-2_modified.dng", "/card2/IMG_1_modified.dng",
           "/card1/IMG_5_modified_modified.dng", "/card1/IMG_5-2_modified.dng"}},
         {"oneFolder",
-         {OutputMode::custom, "/out/"},
+         OutputMode::custom,
+         "/out/",
          {"/out/IMG_1_modified.dng", "/out/IMG_1-2_modified.dng", "/out/IMG_1-3_modified.dng",
           "/out/IMG_5_modified_modified.dng", "/out/IMG_5_modified.dng"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const RunPlan plan = planRun(files, {}, c.output);
+        const RunPlan plan = planRun(files, {}, {c.mode, QString(c.folder)});
         QStringList finals;
         for (const PlannedFile& planned : plan.files) {
             finals << planned.finalOutputPath;

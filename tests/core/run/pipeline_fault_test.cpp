@@ -3,6 +3,7 @@
 // of the user's in the way, a second run into the same folder, and a cancelled run.
 
 #include "run/run_cancellation.h"
+#include "support/debug_log_capture.h"
 #include "support/file_contents.h"
 #include "support/pipeline_fixture.h"
 #include "support/printers.h"
@@ -128,11 +129,12 @@ TEST_F(PipelineFaultTest, OneExifToolDeathCostsNoFile)
     m_environment.set("DIE_ONCE_AT", "3");
     const QList<FileModel> files = photos("ten", 10);
     const QList<QByteArray> sources = digests(files);
+    testing::DebugLogCapture log;
     const QList<ProcessResult> results = run(files, "Sony", "α1", 2);
     EXPECT_EQ(successes(results), 10) << ::testing::PrintToString(results);
     EXPECT_TRUE(QFile::exists(path("died")));
     EXPECT_EQ(logLines("exiftool.log").count("start"), 3) << "two writers and one replacement";
-    EXPECT_TRUE(m_log.filter("ExifTool意外退出，重试: ").size() == 1);
+    EXPECT_TRUE(log.lines().filter("ExifTool意外退出，重试: ").size() == 1);
     for (const FileModel& file : files) {
         const QString output = QString(file.path()).replace(".dng", "_modified.dng");
         EXPECT_EQ(tagsOf(output).value("Model").toString(), "ILCE-1") << output.toStdString();

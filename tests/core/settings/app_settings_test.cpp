@@ -49,19 +49,25 @@ TEST(AppSettings, TheOutputLocationIsStoredInItsTextFormFolderFirst)
 
 TEST(AppSettings, OnlyTheExactCustomTextWithAFolderMovesOutputs)
 {
+    // Texts, with null for none, rather than optionals: GCC 12 warns falsely about an
+    // optional inside a table of aggregates.
+    const auto text = [](const char* value) {
+        return value ? std::optional<QString>(value) : std::nullopt;
+    };
     const struct {
         const char* mode;
-        std::optional<QString> directory;
-        OutputLocation read;
-        std::optional<QString> folder;
+        const char* directory;
+        OutputMode readMode;
+        const char* readDirectory;
+        const char* folder;
     } cases[] = {
-        {"custom", "/out", {OutputMode::custom, "/out"}, "/out"},
-        {"custom", std::nullopt, {OutputMode::custom, std::nullopt}, std::nullopt},
-        {"custom", "", {OutputMode::custom, std::nullopt}, std::nullopt},
-        {"Custom", "/out", {OutputMode::source, "/out"}, std::nullopt},
-        {"custom ", "/out", {OutputMode::source, "/out"}, std::nullopt},
-        {"source", "/out", {OutputMode::source, "/out"}, std::nullopt},
-        {nullptr, "/out", {OutputMode::source, "/out"}, std::nullopt},
+        {"custom", "/out", OutputMode::custom, "/out", "/out"},
+        {"custom", nullptr, OutputMode::custom, nullptr, nullptr},
+        {"custom", "", OutputMode::custom, nullptr, nullptr},
+        {"Custom", "/out", OutputMode::source, "/out", nullptr},
+        {"custom ", "/out", OutputMode::source, "/out", nullptr},
+        {"source", "/out", OutputMode::source, "/out", nullptr},
+        {nullptr, "/out", OutputMode::source, "/out", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode ? c.mode : "(none)");
@@ -69,10 +75,10 @@ TEST(AppSettings, OnlyTheExactCustomTextWithAFolderMovesOutputs)
         if (c.mode)
             store.values.insert(settings::kOutputLocationMode, QString(c.mode));
         if (c.directory)
-            store.values.insert(settings::kOutputCustomDirectory, *c.directory);
+            store.values.insert(settings::kOutputCustomDirectory, QString(c.directory));
         const OutputLocation read = AppSettings(store).getOutputLocation();
-        EXPECT_EQ(read, c.read);
-        EXPECT_EQ(read.customFolder(), c.folder);
+        EXPECT_EQ(read, (OutputLocation{c.readMode, text(c.readDirectory)}));
+        EXPECT_EQ(read.customFolder(), text(c.folder));
     }
 }
 

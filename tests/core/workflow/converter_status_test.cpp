@@ -50,8 +50,7 @@ TEST_F(ConverterStatusTest, AFailedDetectionIsTheErrorMessage)
     store().failing = true;
     converter().detect();
     EXPECT_EQ(converter().status(), DngConverterStatus::unknown);
-    EXPECT_EQ(m_workflow->errorMessage().text(),
-              "Detection failed: preference store unavailable");
+    EXPECT_EQ(m_workflow->errorMessage().text(), "Detection failed: preference store unavailable");
     EXPECT_EQ(m_recorder->installDialogs, 0);
 }
 
@@ -69,9 +68,8 @@ TEST_F(ConverterStatusTest, ChoosingTheConverterBundleStoresItsExecutable)
     // A folder without the executable.
     m_platform.fileDialog->nextDirectory = path("Apps");
     EXPECT_TRUE(waitForTask(converter().selectPath()));
-    EXPECT_EQ(notices(),
-              QList<Notice>({{"所选路径无有效可执行文件，请选择 Adobe DNG Converter.app",
-                              TopBannerVariant::warning, seconds(2)}}));
+    EXPECT_EQ(notices(), QList<Notice>({{"所选路径无有效可执行文件，请选择 Adobe DNG Converter.app",
+                                         TopBannerVariant::warning, seconds(2)}}));
     EXPECT_FALSE(store().values.contains(settings::kDngConverterPath));
 
     m_platform.fileDialog->nextDirectory = bundle + "/Contents/MacOS";

@@ -73,10 +73,11 @@ TEST_F(FileIntakeTest, ReadsShareAsManyExifToolsAsThePoolHoldsAndTheyLeaveWhenId
     // under way together.
     m_environment.set("GO", path("go").toUtf8());
     store().values.insert(settings::kExifToolPath,
-                          writeScript("waiting-exiftool", "echo start >> \"$EXIFTOOL_LOG\"\n"
-                                                          "while [ ! -e \"$GO\" ]; do sleep 0.01; done\n"
-                                                          "/usr/bin/exiftool \"$@\"\n"
-                                                          "echo exit >> \"$EXIFTOOL_LOG\"\n"));
+                          writeScript("waiting-exiftool",
+                                      "echo start >> \"$EXIFTOOL_LOG\"\n"
+                                      "while [ ! -e \"$GO\" ]; do sleep 0.01; done\n"
+                                      "/usr/bin/exiftool \"$@\"\n"
+                                      "echo exit >> \"$EXIFTOOL_LOG\"\n"));
     const int pool = m_services->fileService.readersAtOnce();
     ASSERT_EQ(pool, 4);
     for (const int count : {2, 10}) {

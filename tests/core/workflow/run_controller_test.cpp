@@ -35,9 +35,8 @@ TEST_F(RunControllerTest, RefusesToStartWithoutFilesOrCameras)
     cameras().setFileCamera(path("a/IMG_1.dng"), "Sony", "α1");
     notices().clear();
     waitForTask(run().processFiles());
-    EXPECT_EQ(notices(),
-              QList<Notice>({{"请为所有文件选择相机品牌和型号（可用全局或单文件自定义）",
-                              TopBannerVariant::warning, seconds(3)}}));
+    EXPECT_EQ(notices(), QList<Notice>({{"请为所有文件选择相机品牌和型号（可用全局或单文件自定义）",
+                                         TopBannerVariant::warning, seconds(3)}}));
     EXPECT_FALSE(m_sawProcessing);
 }
 

@@ -87,9 +87,13 @@ TEST(Screenshots, EveryPageInEveryLanguage)
     testing::ScopedEnvironment environment;
     environment.set("TEMPLATE_DNG", photos.filePath("template.dng").toUtf8());
     environment.set("CONVERTER_LOG", photos.filePath("converter.log").toUtf8());
+    // A SLOW photo converts only once the running window has been taken ($GO exists).
+    const QString go = photos.filePath("go");
+    environment.set("GO", go.toUtf8());
     environment.set("DNG_CONVERTER_PATH",
                     testing::writeExecutable(photos.filePath("converter"),
-                                             "case \"$4\" in *SLOW*) sleep 1.5 ;; esac\n" +
+                                             "case \"$4\" in *SLOW*) while [ ! -e \"$GO\" ]; do "
+                                             "sleep 0.01; done ;; esac\n" +
                                                  testing::kStandInConverterScript)
                         .toUtf8());
 
@@ -134,7 +138,9 @@ TEST(Screenshots, EveryPageInEveryLanguage)
             },
             60000));
         save(QStringLiteral("running"));
+        QFile(go).open(QIODevice::WriteOnly);
         testing::waitForTask(std::move(run));
+        QFile::remove(go);
         save(QStringLiteral("finished"));
         TopBannerHost::of(screen)->closeCurrent();
 

@@ -4,7 +4,7 @@
 #include "l10n/locale_resolution.h"
 #include "l10n/localization_scope.h"
 #include "pages/settings/language_field.h"
-#include "platform/debug_log.h"
+#include "platform/logging.h"
 #include "platform/next_emission.h"
 #include "platform/platform.h"
 #include "settings/app_settings.h"
@@ -272,7 +272,8 @@ void SettingsScreen::loadOutputSettings()
     try {
         m_output = m_settings.getOutputLocation();
     } catch (const std::exception& error) {
-        debugLog(QStringLiteral("Cannot read the output settings: %1").arg(errorText(error)));
+        qCDebug(logSettings).noquote()
+            << QStringLiteral("Cannot read the output settings: %1").arg(errorText(error));
     }
     renderOutput();
 }
@@ -282,7 +283,8 @@ void SettingsScreen::loadLanguageSetting()
     try {
         m_languageSetting = m_settings.getLocaleOverride();
     } catch (const std::exception& error) {
-        debugLog(QStringLiteral("Cannot read the language setting: %1").arg(errorText(error)));
+        qCDebug(logSettings).noquote()
+            << QStringLiteral("Cannot read the language setting: %1").arg(errorText(error));
     }
     m_language->setValue(m_languageSetting);
 }
@@ -423,7 +425,8 @@ void SettingsScreen::chooseOutputMode(OutputMode mode)
     try {
         m_settings.setOutputLocation(m_output);
     } catch (const std::exception& error) {
-        debugLog(QStringLiteral("Cannot store the output mode: %1").arg(errorText(error)));
+        qCDebug(logSettings).noquote()
+            << QStringLiteral("Cannot store the output mode: %1").arg(errorText(error));
     }
 }
 
@@ -462,7 +465,8 @@ void SettingsScreen::clearOutputDirectory()
         m_settings.setOutputLocation({m_output.mode, std::nullopt});
     } catch (const std::exception& error) {
         // Still stored: the page keeps showing it rather than report an update that failed.
-        debugLog(QStringLiteral("Cannot clear the output directory: %1").arg(errorText(error)));
+        qCDebug(logSettings).noquote()
+            << QStringLiteral("Cannot clear the output directory: %1").arg(errorText(error));
         return;
     }
     // The mode stays custom; with no directory stored, outputs go beside their sources.
@@ -479,7 +483,8 @@ void SettingsScreen::chooseLanguage(const QString& value)
         m_settings.setLocaleOverride(value);
     } catch (const std::exception& error) {
         // Not stored, so not applied: the language stays as it was.
-        debugLog(QStringLiteral("Cannot store the language setting: %1").arg(errorText(error)));
+        qCDebug(logSettings).noquote()
+            << QStringLiteral("Cannot store the language setting: %1").arg(errorText(error));
         return;
     }
     m_onLocaleChanged(mapOverrideToLocale(value));
