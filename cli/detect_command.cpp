@@ -3,6 +3,8 @@
 #include "commands.h"
 #include "converter/process_runner.h"
 #include "platform/logging.h"
+#include "platform/termination_signals.h"
+#include "run/run_cancellation.h"
 
 #include <QCoroTask>
 
@@ -22,11 +24,11 @@ QString statusName(DngConverterStatus status)
     return "unknown (detection failed)";
 }
 
-QCoro::Task<QString> exifToolVersion(QString program)
+QCoro::Task<QString> exifToolVersion(QString program, const RunCancellation& cancellation)
 {
     try {
         const QStringList arguments{"-ver"};
-        const ProcessOutput output = co_await velto::runProcess(program, arguments);
+        const ProcessOutput output = co_await velto::runProcess(program, arguments, &cancellation);
         if (output.succeeded())
             co_return QString::fromUtf8(output.standardOutput).trimmed();
         co_return QStringLiteral("not working (exit status %1)").arg(output.exitCode);
@@ -57,7 +59,16 @@ int runDetect(CoreServices& services, const QStringList& arguments)
     }
 
     const QString exiftool = services.exifToolLocator.resolveExifToolPath();
-    const QString version = QCoro::waitFor(exifToolVersion(exiftool));
+    // An ExifTool that never answers can be stopped like any other command.
+    RunCancellation cancellation;
+    TerminationSignals onSignals;
+    QObject::connect(&onSignals, &TerminationSignals::received, &cancellation,
+                     &RunCancellation::cancel);
+    const QString version = QCoro::waitFor(exifToolVersion(exiftool, cancellation));
+    if (const int signal = onSignals.signalNumber()) {
+        printError("velto-cli: stopped\n");
+        return 128 + signal;
+    }
     const DngConverterDetectResult converter = services.dngConverterResolver.detect();
     printOut(QStringLiteral("ExifTool:               %1\n"
                             "ExifTool version:       %2\n"

@@ -3,11 +3,12 @@
 #include "command_parser.h"
 #include "commands.h"
 #include "overlay_preference_store.h"
+#include "photos/photo_paths.h"
 #include "platform/coroutines.h"
 #include "platform/logging.h"
+#include "platform/termination_signals.h"
 #include "progress_display.h"
 #include "settings/settings_keys.h"
-#include "signal_cancellation.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -69,7 +70,8 @@ std::optional<QString> reasonToSkip(const QString& path)
         return QStringLiteral("is a folder");
     if (!FileService::rawAllowedExtensions().contains(info.suffix()))
         return QStringLiteral("not a RAW or DNG file");
-    return std::nullopt;
+    // A pipe or a device named like a photo would hold the run forever.
+    return whyNotReadable(path);
 }
 
 // The word of the lines and of the JSON's "status": a file the run was stopped before is
@@ -155,7 +157,10 @@ int runProcess(CoreServices& services, PreferenceStore& store, const QStringList
 
     ProgressDisplay display(int(files.size()));
     RunCancellation cancellation;
-    const SignalCancellation onSignals(cancellation);
+    // Ctrl-C, SIGTERM or a closed terminal stop the run in order; it still reports.
+    TerminationSignals onSignals;
+    QObject::connect(&onSignals, &TerminationSignals::received, &cancellation,
+                     &RunCancellation::cancel);
     RunOutcome outcome;
     if (!files.isEmpty()) {
         outcome = QCoro::waitFor(
@@ -164,13 +169,21 @@ int runProcess(CoreServices& services, PreferenceStore& store, const QStringList
     display.close();
     if (outcome.failure) {
         printError(QStringLiteral("velto-cli: the run failed: %1\n").arg(*outcome.failure));
+        if (parser.isSet(json)) {
+            printJson(QJsonDocument(
+                QJsonObject{{"camera", FavoritesService::entryFor(target.brand, target.model)},
+                            {"error", *outcome.failure},
+                            {"results", QJsonArray()},
+                            {"cancelled", cancellation.isCancelled()}}));
+        }
         return kExitUsage;
     }
 
-    // One line per file given, in the order given.
-    QHash<QString, ProcessResult> byFile;
+    // One line per file given, in the order given; a file given twice has two results, in
+    // that order.
+    QHash<QString, QList<ProcessResult>> byFile;
     for (const ProcessResult& result : outcome.results)
-        byFile.insert(result.filePath, result);
+        byFile[result.filePath] << result;
     int succeeded = 0;
     int failed = 0;
     QJsonArray results;
@@ -185,9 +198,9 @@ int runProcess(CoreServices& services, PreferenceStore& store, const QStringList
             text += QStringLiteral("skipped  %1: %2\n").arg(given, skip->reason);
             continue;
         }
-        if (!byFile.contains(absolute))
+        if (byFile.value(absolute).isEmpty())
             continue;
-        const ProcessResult& result = byFile.value(absolute);
+        const ProcessResult result = byFile[absolute].takeFirst();
         const QString status = statusOf(result);
         succeeded += result.succeeded();
         failed += status == u"failed";

@@ -1,6 +1,7 @@
 #include "cli_support.h"
 #include "command_parser.h"
 #include "commands.h"
+#include "platform/termination_signals.h"
 
 #include <QCoroTask>
 #include <QJsonArray>
@@ -48,10 +49,18 @@ int runRead(CoreServices& services, const QStringList& arguments)
     if (paths.isEmpty())
         throw UsageError("read needs at least one FILE");
 
+    // Told to stop, the reads end at once, their ExifTools with them, and nothing is listed.
+    TerminationSignals onSignals;
+    QObject::connect(&onSignals, &TerminationSignals::received, &onSignals,
+                     [&services] { services.exifToolService.readPool().endAtOnce(); });
     const QList<FileService::FileRead> records =
         QCoro::waitFor(readAll(services.fileService, paths));
     // The readers leave now rather than after their idle time.
     QCoro::waitFor(services.exifToolService.readPool().shutDown());
+    if (const int signal = onSignals.signalNumber()) {
+        printError("velto-cli: stopped\n");
+        return 128 + signal;
+    }
     QJsonArray list;
     QString text;
     int unreadable = 0;

@@ -5,6 +5,7 @@
 #include "app/qt_file_dialog.h"
 #include "app/single_instance.h"
 #include "app/velto_studio_app.h"
+#include "platform/termination_signals.h"
 #include "settings/qt_preference_store.h"
 
 #include <QApplication>
@@ -24,12 +25,14 @@ int main(int argc, char* argv[])
     QStringList paths;
     for (const QString& argument : QApplication::arguments().mid(1))
         paths << QDir::current().absoluteFilePath(argument);
-    // A window is open already: it takes the paths, and this start ends.
-    const QString instanceName = velto::SingleInstance::defaultName();
-    if (velto::SingleInstance::sendToRunning(instanceName, paths))
+    // A window of this user's is open already: it takes the paths, and this start ends.
+    // Without a private folder for the channel, every start opens a window of its own.
+    const std::optional<QString> instanceName = velto::SingleInstance::defaultName();
+    if (instanceName && velto::SingleInstance::sendToRunning(*instanceName, paths))
         return 0;
-    velto::SingleInstance instance(instanceName);
-    instance.listen();
+    velto::SingleInstance instance(instanceName.value_or(QString()));
+    if (instanceName)
+        instance.listen();
 
     QMainWindow window;
     window.setObjectName(QStringLiteral("mainWindow"));
@@ -46,6 +49,10 @@ int main(int argc, char* argv[])
     velto::VeltoStudioApp* app = velto::runApp(platform, window, velto::systemUiLanguages, paths);
     QObject::connect(&instance, &velto::SingleInstance::pathsReceived, app,
                      &velto::VeltoStudioApp::openPaths);
+    // Interrupted, told to end, or the session closing: the window ends as at logout.
+    velto::TerminationSignals onSignals;
+    QObject::connect(&onSignals, &velto::TerminationSignals::received, app,
+                     &velto::VeltoStudioApp::quitInOrder);
     window.show();
     return QApplication::exec();
 }

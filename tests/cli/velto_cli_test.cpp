@@ -171,11 +171,10 @@ TEST_F(VeltoCliTest, EachFileSaysWhereItWentOrWhyItFailedAndOthersAreSkipped)
                            {"success", true},
                            {"message", "处理完成"},
                            {"outputPath", path("out/IMG_7_modified.dng")}}));
-    EXPECT_EQ(results.value("fake.dng")["message"].toString(), "EXIF写入失败");
+    EXPECT_EQ(results.value("fake.dng")["message"].toString(), "DNG转换失败");
     EXPECT_EQ(results.value("fake.dng")["status"].toString(), "failed");
-    EXPECT_TRUE(results.value("fake.dng")["reason"].toString().contains(
-        "Error: Not a valid DNG (looks more like a TXT)"))
-        << results.value("fake.dng")["reason"].toString().toStdString();
+    EXPECT_EQ(results.value("fake.dng")["reason"].toString(),
+              "it is not a DNG: it is not a TIFF-based image");
     EXPECT_FALSE(results.value("fake.dng").contains("outputPath"));
     EXPECT_EQ(report["skipped"].toArray().size(), 2);
     EXPECT_TRUE(QFile::exists(path("out/IMG_7_modified.dng")));

@@ -53,7 +53,7 @@ QCoro::Task<StepOutcome> DngConversion::convertRawToDng(QString inputPath, QStri
         }
         createFolder(folderOf(outputPath));
         if (FileModel::isDngPath(inputPath)) {
-            copyReplacing(inputPath, outputPath);
+            copyToNewFile(inputPath, outputPath);
             // A copy of a read-only photo is read-only too; ExifTool and the clean-up of
             // a failed file must be able to change it.
             QFile::setPermissions(outputPath, QFile::permissions(outputPath) | QFile::ReadOwner |
@@ -129,7 +129,7 @@ QCoro::Task<StepOutcome> DngConversion::convertUsingAdobeDngConverter(QString in
                 co_return notADng(*problem);
             qCDebug(logConverter).noquote() << QStringLiteral("DEBUG: 移动文件从 ") + expected +
                                                    QStringLiteral(" 到 ") + outputPath;
-            moveReplacing(expected, outputPath);
+            renameFile(expected, outputPath, ExistingFile::replace);
             qCDebug(logConverter).noquote() << QStringLiteral("DEBUG: Adobe DNG Converter转换成功");
             co_return StepOutcome::done();
         }
@@ -154,7 +154,7 @@ QCoro::Task<StepOutcome> DngConversion::convertUsingAdobeDngConverter(QString in
         // which the file system lists them.
         if (const auto problem = whyNotADng(found.constFirst()))
             co_return notADng(*problem);
-        moveReplacing(found.constFirst(), outputPath);
+        renameFile(found.constFirst(), outputPath, ExistingFile::replace);
         qCDebug(logConverter).noquote()
             << QStringLiteral("DEBUG: Adobe DNG Converter转换成功（使用找到的DNG文件）");
         co_return StepOutcome::done();

@@ -32,10 +32,14 @@ struct ProcessOutput {
 // failed before it began to wait. No QCoro release we could read (0.8 to 0.10) changes that.
 QCoro::Task<bool> startProcess(QProcess& process, QIODevice::OpenMode mode);
 
-// Makes the program `process` is about to start the leader of a process group of its own,
-// so that ending it ends whatever it started too (a wrapper script and its tool), and a
-// terminal's Ctrl-C reaches only this application, which then stops its work in order.
-void startInOwnProcessGroup(QProcess& process);
+// Prepares the program `process` is about to start as a child that never outlives this
+// process, however it ends (a crash, kill -9, a closed terminal): on Linux the kernel kills
+// the child when its parent dies (PR_SET_PDEATHSIG); on macOS a small watchdog forked by the
+// child does the same. ExifTool in stay-open mode would otherwise wait for input forever.
+// The child also leads a process group of its own, so that ending it ends whatever it
+// started too (a wrapper script and its tool), and a terminal's Ctrl-C reaches only this
+// application, which then stops its work in order.
+void startAsOwnedChild(QProcess& process);
 
 // Ends a program started in its own process group, and everything in that group, at once.
 // Only a cancelled run does this; otherwise programs are always left to finish.

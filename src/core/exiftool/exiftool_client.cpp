@@ -32,9 +32,15 @@ QList<QByteArray> takeLines(QByteArray& buffer)
 
 } // namespace
 
-ExifToolClient::ExifToolClient(ExifToolLocator& locator, QObject* parent)
-    : QObject(parent), m_locator(locator)
-{}
+ExifToolClient::ExifToolClient(ExifToolLocator& locator, AnswerLimit limit, QObject* parent)
+    : QObject(parent), m_locator(locator), m_limit(limit), m_answerTimer(new QTimer(this))
+{
+    m_answerTimer->setSingleShot(true);
+    connect(m_answerTimer, &QTimer::timeout, this, [this] {
+        m_answerTimedOut = true;
+        endAtOnce();
+    });
+}
 
 ExifToolClient::~ExifToolClient()
 {
@@ -78,7 +84,7 @@ QCoro::Task<> ExifToolClient::startLocked()
 
     process->setProgram(program);
     process->setArguments(kStayOpenArguments);
-    startInOwnProcessGroup(*process);
+    startAsOwnedChild(*process);
     const bool started = co_await startProcess(*process, QIODevice::ReadWrite);
     if (!started) {
         throw ProcessStartError(
@@ -96,7 +102,7 @@ QString ExifToolClient::nextMarker()
     return kMarkerPrefix + QStringLiteral("%1_%2").arg(micros).arg(m_sequence++);
 }
 
-QCoro::Task<ExifToolBatchResult> ExifToolClient::executeArgs(QStringList arguments)
+QCoro::Task<ExifToolBatchResult> ExifToolClient::executeArgs(QStringList arguments, qint64 bytes)
 {
     QByteArray batch;
     for (const QString& argument : arguments)
@@ -125,12 +131,16 @@ QCoro::Task<ExifToolBatchResult> ExifToolClient::executeArgs(QStringList argumen
                                      .toStdString());
     }
 
+    m_answerTimedOut = false;
+    m_answerTimer->start(m_limit.forBytes(bytes));
     bool errorsEnded = false;
     while (true) {
         result.completed =
             result.completed || takeUntilMarker(m_stdoutLines, marker, result.output);
         errorsEnded = errorsEnded || takeUntilMarker(m_stderrLines, marker, result.errors);
         if ((result.completed && errorsEnded) || outputEnded()) {
+            m_answerTimer->stop();
+            result.timedOut = m_answerTimedOut && !result.completed;
             // ExifTool announces "{ready}" after each batch's marker; it can arrive only
             // once the next batch has begun, and never belongs to it.
             result.output.removeAll(kReadyLine);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "exiftool/answer_limit.h"
 #include "exiftool/exiftool_locator.h"
 
 #include <QObject>
 #include <QProcess>
 #include <QStringList>
+#include <QTimer>
 
 // moc cannot parse the C++20 concepts that coroutine headers pull in.
 #ifndef Q_MOC_RUN
@@ -24,6 +26,8 @@ struct ExifToolBatchResult {
     QStringList output;
     QStringList errors;
     bool completed = false;
+    // ExifTool gave no answer within its limit and was ended.
+    bool timedOut = false;
 };
 
 // One long-lived ExifTool process in stay-open mode, fed one batch of arguments at a time.
@@ -34,7 +38,8 @@ class ExifToolClient : public QObject {
     Q_OBJECT
 
 public:
-    explicit ExifToolClient(ExifToolLocator& locator, QObject* parent = nullptr);
+    explicit ExifToolClient(ExifToolLocator& locator, AnswerLimit limit = {},
+                            QObject* parent = nullptr);
     // Waits for a process that was not disposed to exit, after asking it to.
     ~ExifToolClient() override;
 
@@ -49,8 +54,14 @@ public:
     // Sends one batch (one ExifTool argument per element) and waits until ExifTool has
     // finished it or has ended. Starts the process first if needed. Throws
     // UnsafeExifToolArgument, before anything is sent, when an argument cannot reach
-    // ExifTool exactly as given; throws when ExifTool's input cannot be written.
-    QCoro::Task<ExifToolBatchResult> executeArgs(QStringList arguments);
+    // ExifTool exactly as given; throws when ExifTool's input cannot be written. A batch
+    // that gets no answer within the limit for `bytes` (the size of the file it works on)
+    // ends ExifTool and finishes uncompleted and timed out.
+    QCoro::Task<ExifToolBatchResult> executeArgs(QStringList arguments, qint64 bytes = 0);
+
+    const AnswerLimit& answerLimit() const { return m_limit; }
+    // Whether the last batch got no answer in time (and so ended ExifTool).
+    bool timedOut() const { return m_answerTimedOut; }
 
     // Asks ExifTool to exit once its current work is done and waits for it. Never fails.
     QCoro::Task<> dispose();
@@ -75,6 +86,9 @@ private:
     static bool takeUntilMarker(QStringList& lines, const QString& marker, QStringList& into);
 
     ExifToolLocator& m_locator;
+    AnswerLimit m_limit;
+    QTimer* m_answerTimer;
+    bool m_answerTimedOut = false;
     std::unique_ptr<QProcess> m_process;
     AsyncLock m_batchLock;
     bool m_started = false;

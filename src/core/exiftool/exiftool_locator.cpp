@@ -24,10 +24,17 @@ ExifToolLocator::ExifToolLocator(PreferenceStore& store, ExifToolLocations locat
 
 QString ExifToolLocator::resolveExifToolPath()
 {
+    const QString fromEnvironment = qEnvironmentVariable("EXIFTOOL_PATH");
+    // A path the user set on purpose that leads nowhere is said once, not passed over.
+    if (!fromEnvironment.isEmpty() && !fileExistsAt(fromEnvironment) && !m_warnedAboutEnvironment) {
+        m_warnedAboutEnvironment = true;
+        qCWarning(logExifTool).noquote()
+            << QStringLiteral("EXIFTOOL_PATH is %1, where there is no file; it is ignored")
+                   .arg(fromEnvironment);
+    }
     if (auto stored = storedPath())
         return *stored;
 
-    const QString fromEnvironment = qEnvironmentVariable("EXIFTOOL_PATH");
     if (!fromEnvironment.isEmpty() && fileExistsAt(fromEnvironment)) {
         cacheExifToolPath(fromEnvironment);
         return fromEnvironment;

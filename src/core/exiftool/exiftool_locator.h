@@ -49,6 +49,7 @@ private:
 
     PreferenceStore& m_store;
     ExifToolLocations m_locations;
+    bool m_warnedAboutEnvironment = false;
 };
 
 } // namespace velto

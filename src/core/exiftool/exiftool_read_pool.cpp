@@ -10,8 +10,9 @@
 namespace velto {
 
 ExifToolReadPool::ExifToolReadPool(ExifToolLocator& locator, int size,
-                                   std::chrono::milliseconds idleTimeout, QObject* parent)
-    : QObject(parent), m_locator(locator), m_size(std::max(1, size))
+                                   std::chrono::milliseconds idleTimeout, AnswerLimit answerLimit,
+                                   QObject* parent)
+    : QObject(parent), m_locator(locator), m_answerLimit(answerLimit), m_size(std::max(1, size))
 {
     m_idleTimer = new QTimer(this);
     m_idleTimer->setSingleShot(true);
@@ -25,7 +26,7 @@ ExifToolReadPool::~ExifToolReadPool()
     qDeleteAll(m_clients);
 }
 
-QCoro::Task<ExifToolBatchResult> ExifToolReadPool::execute(QStringList arguments)
+QCoro::Task<ExifToolBatchResult> ExifToolReadPool::execute(QStringList arguments, qint64 bytes)
 {
     m_idleTimer->stop();
     // Busy from the first step: a process being started is in use too.
@@ -42,7 +43,7 @@ QCoro::Task<ExifToolBatchResult> ExifToolReadPool::execute(QStringList arguments
     auto acquiring = acquire();
     ExifToolClient* client = co_await std::move(acquiring);
     releaseOnExit.client = client;
-    auto executing = client->executeArgs(std::move(arguments));
+    auto executing = client->executeArgs(std::move(arguments), bytes);
     co_return co_await std::move(executing);
 }
 
@@ -54,7 +55,7 @@ QCoro::Task<ExifToolClient*> ExifToolReadPool::acquire()
         if (!m_idle.isEmpty())
             co_return m_idle.takeLast();
         if (m_clients.size() < m_size) {
-            auto* client = new ExifToolClient(m_locator, this);
+            auto* client = new ExifToolClient(m_locator, m_answerLimit, this);
             m_clients << client;
             try {
                 auto starting = client->start();
@@ -101,6 +102,14 @@ void ExifToolReadPool::closeWhenIdle()
             self->deleteLater();
     };
     leaving(this);
+}
+
+void ExifToolReadPool::endAtOnce()
+{
+    m_closing = true;
+    emit released(); // waiters give up
+    for (ExifToolClient* client : std::as_const(m_clients))
+        client->endAtOnce();
 }
 
 QCoro::Task<> ExifToolReadPool::retire(ExifToolClient* client)

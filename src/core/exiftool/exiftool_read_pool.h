@@ -32,13 +32,14 @@ public:
 
     explicit ExifToolReadPool(ExifToolLocator& locator, int size = kDefaultSize,
                               std::chrono::milliseconds idleTimeout = std::chrono::seconds(2),
-                              QObject* parent = nullptr);
+                              AnswerLimit answerLimit = {}, QObject* parent = nullptr);
     // Asks every process still there to leave and waits for each.
     ~ExifToolReadPool() override;
 
     // Runs one batch on a free process (see ExifToolClient::executeArgs); throws
     // ProcessStartError when ExifTool cannot start.
-    QCoro::Task<ExifToolBatchResult> execute(QStringList arguments);
+    QCoro::Task<ExifToolBatchResult> execute(QStringList arguments, qint64 bytes = 0);
+    const AnswerLimit& answerLimit() const { return m_answerLimit; }
 
     // Asks the idle processes to leave and waits until they have; busy ones leave once
     // their batch is done and nothing more comes.
@@ -48,6 +49,9 @@ public:
     // are done (their processes finish them), then lets its processes leave and deletes
     // itself. Batches that were waiting for a process fail at once.
     void closeWhenIdle();
+    // For a program told to stop: ends every process at once and refuses further batches;
+    // the batches under way end uncompleted.
+    void endAtOnce();
     bool isBusy() const { return m_busy > 0; }
     // The most processes that live at once, and so the most batches that run at once.
     int size() const { return m_size; }
@@ -66,6 +70,7 @@ private:
     QCoro::Task<> retire(ExifToolClient* client);
 
     ExifToolLocator& m_locator;
+    AnswerLimit m_answerLimit;
     int m_size;
     QList<ExifToolClient*> m_clients; // all alive, idle, busy or leaving
     QList<ExifToolClient*> m_idle;

@@ -2,6 +2,7 @@
 
 #include "converter/process_runner.h"
 #include "exiftool/exiftool_arguments.h"
+#include "photos/photo_paths.h"
 #include "platform/logging.h"
 #include "run/file_operations.h"
 
@@ -83,9 +84,9 @@ void checkWriteReport(const ExifToolBatchResult& batch)
 } // namespace
 
 ExifToolService::ExifToolService(ExifToolLocator& locator, int readers,
-                                 std::chrono::milliseconds idleTimeout)
-    : m_locator(locator),
-      m_readPool(std::make_unique<ExifToolReadPool>(locator, readers, idleTimeout))
+                                 std::chrono::milliseconds idleTimeout, AnswerLimit answerLimit)
+    : m_locator(locator), m_answerLimit(answerLimit),
+      m_readPool(std::make_unique<ExifToolReadPool>(locator, readers, idleTimeout, answerLimit))
 {}
 
 ExifToolService::~ExifToolService()
@@ -96,21 +97,6 @@ ExifToolService::~ExifToolService()
 }
 
 namespace {
-
-// Why a path cannot be read as a photograph before ExifTool is asked, or none. ExifTool
-// would read a folder's photos instead, and wait forever on a pipe.
-std::optional<QString> unreadable(const QFileInfo& file)
-{
-    if (!file.exists())
-        return QStringLiteral("no such file");
-    if (file.isDir())
-        return QStringLiteral("it is a folder");
-    if (!file.isFile())
-        return QStringLiteral("it is not a regular file");
-    if (!file.isReadable())
-        return QStringLiteral("it cannot be read (no permission)");
-    return std::nullopt;
-}
 
 // The first object of ExifTool's JSON output; throws when there is none.
 QJsonObject firstObject(const QByteArray& json)
@@ -180,20 +166,32 @@ bool passesThroughStream(const QString& argument)
     }
 }
 
+// Why a batch failed that got no answer in time.
+QString noAnswer(const AnswerLimit& limit, const QString& file)
+{
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(limit.forBytes(QFileInfo(file).size()));
+    return QStringLiteral("ExifTool gave no answer within %1 s and was ended")
+        .arg(std::max<qint64>(seconds.count(), 1));
+}
+
 } // namespace
 
 QCoro::Task<ExifToolService::ExifRead> ExifToolService::readExif(QString filePath)
 {
     // An absolute path can never be taken for an option, whatever the file is called.
     const QFileInfo file(QFileInfo(filePath).absoluteFilePath());
-    if (const auto reason = unreadable(file))
+    if (const auto reason = whyNotReadable(file.absoluteFilePath()))
         co_return ExifRead{.error = reason};
     try {
         const QStringList arguments{QStringLiteral("-j"), file.absoluteFilePath()};
         ReadOutput output;
         if (passesThroughStream(file.absoluteFilePath())) {
-            auto executing = m_readPool->execute(arguments);
+            auto executing = m_readPool->execute(arguments, file.size());
             const ExifToolBatchResult batch = co_await std::move(executing);
+            if (batch.timedOut)
+                throw std::runtime_error(
+                    noAnswer(m_readPool->answerLimit(), file.absoluteFilePath()).toStdString());
             if (!batch.completed)
                 throw std::runtime_error("ExifTool ended before finishing the read");
             output.json = batch.output.join(u'\n').toUtf8();
@@ -276,12 +274,13 @@ QCoro::Task<StepOutcome> ExifToolService::writeDngExif(ExifToolClient& client, Q
 {
     try {
         const QString& input = source ? *source : dngPath;
-        if (!fileExistsAt(input)) {
-            throw std::runtime_error(
-                (QStringLiteral("待写入的DNG文件不存在: ") + input).toStdString());
-        }
-        const ExifToolBatchResult batch =
-            co_await client.executeArgs(writeArguments(dngPath, identity, extraTags, source));
+        if (!fileExistsAt(input))
+            throw std::runtime_error((QStringLiteral("no such file: ") + input).toStdString());
+        auto executing = client.executeArgs(writeArguments(dngPath, identity, extraTags, source),
+                                            QFileInfo(input).size());
+        const ExifToolBatchResult batch = co_await std::move(executing);
+        if (batch.timedOut)
+            throw std::runtime_error(noAnswer(client.answerLimit(), input).toStdString());
         if (!batch.completed) {
             throw std::runtime_error(QStringLiteral("ExifTool ended before finishing the write: %1")
                                          .arg(batch.output.isEmpty() ? QStringLiteral("(no output)")

@@ -25,12 +25,15 @@ public:
     using TagList = QList<std::pair<QString, QString>>;
 
     // Reads go through a pool of at most `readers` processes, which leave after
-    // `idleTimeout` without reads.
+    // `idleTimeout` without reads. Every ExifTool made for it, reading or writing, is ended
+    // when a batch gets no answer within `answerLimit`.
     explicit ExifToolService(ExifToolLocator& locator, int readers = ExifToolReadPool::kDefaultSize,
-                             std::chrono::milliseconds idleTimeout = std::chrono::seconds(2));
+                             std::chrono::milliseconds idleTimeout = std::chrono::seconds(2),
+                             AnswerLimit answerLimit = {});
     ~ExifToolService();
 
     ExifToolLocator& locator() const { return m_locator; }
+    const AnswerLimit& answerLimit() const { return m_answerLimit; }
     ExifToolReadPool& readPool() const { return *m_readPool; }
 
     // What reading a photograph gave: its tags (the first object of ExifTool's JSON
@@ -72,6 +75,7 @@ public:
 
 private:
     ExifToolLocator& m_locator;
+    AnswerLimit m_answerLimit;
     std::unique_ptr<ExifToolReadPool> m_readPool;
 };
 

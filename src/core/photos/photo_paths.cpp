@@ -43,4 +43,18 @@ PhotoPaths photoPathsIn(const QStringList& paths)
     return found;
 }
 
+std::optional<QString> whyNotReadable(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return QStringLiteral("no such file");
+    if (file.isDir())
+        return QStringLiteral("it is a folder");
+    if (!file.isFile())
+        return QStringLiteral("it is not a regular file");
+    if (!file.isReadable())
+        return QStringLiteral("it cannot be read (no permission)");
+    return std::nullopt;
+}
+
 } // namespace velto

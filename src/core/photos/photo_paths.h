@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace velto {
 
 // What a list of dropped or opened paths holds for the application.
@@ -13,5 +15,10 @@ struct PhotoPaths {
 // The photos among `paths`: files with one of the accepted extensions in any letter case,
 // and such files found in folders, searched through their subfolders.
 PhotoPaths photoPathsIn(const QStringList& paths);
+
+// Why the file at `path` cannot be read as a photograph, or none: it is missing, a folder,
+// not a regular file (a pipe or a device, on which ExifTool would wait forever) or not
+// readable.
+std::optional<QString> whyNotReadable(const QString& path);
 
 } // namespace velto

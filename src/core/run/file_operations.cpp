@@ -4,15 +4,40 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace velto {
 namespace {
 
-std::filesystem::path toPath(const QString& path)
+QByteArray native(const QString& path)
 {
-    return std::filesystem::path(path.toStdU16String());
+    return QFile::encodeName(path);
+}
+
+int renameWithoutReplacing(const QByteArray& from, const QByteArray& to)
+{
+#if defined(Q_OS_LINUX)
+    return ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+#elif defined(Q_OS_MACOS)
+    return ::renamex_np(from.constData(), to.constData(), RENAME_EXCL);
+#else
+    // A hard link fails when the name is taken, in one step; the old name then goes.
+    if (::link(from.constData(), to.constData()) != 0)
+        return -1;
+    return ::unlink(from.constData());
+#endif
+}
+
+[[noreturn]] void fail(const QString& what, int errorNumber)
+{
+    throw std::runtime_error(
+        (what + QStringLiteral(": ") + systemReason(errorNumber)).toStdString());
 }
 
 } // namespace
@@ -23,53 +48,44 @@ bool fileExistsAt(const QString& path)
     return info.exists() && !info.isDir();
 }
 
-void copyReplacing(const QString& from, const QString& to)
+QString systemReason(int errorNumber)
+{
+    switch (errorNumber) {
+    case ENOSPC:
+        return QStringLiteral("no space left on the device");
+    case EDQUOT:
+        return QStringLiteral("the disk quota is used up");
+    default:
+#ifdef __GLIBC__
+        // English whatever the locale (strerror follows the locale Qt sets from the
+        // environment), as every other reason the programs give.
+        if (const char* description = ::strerrordesc_np(errorNumber))
+            return QString::fromUtf8(description);
+#endif
+        return QString::fromLocal8Bit(std::strerror(errorNumber));
+    }
+}
+
+void renameFile(const QString& from, const QString& to, ExistingFile existing)
+{
+    const QByteArray source = native(from);
+    const QByteArray target = native(to);
+    const int result = existing == ExistingFile::keep
+                           ? renameWithoutReplacing(source, target)
+                           : ::rename(source.constData(), target.constData());
+    if (result != 0)
+        fail(QStringLiteral("Cannot move %1 to %2").arg(from, to), errno);
+}
+
+void copyToNewFile(const QString& from, const QString& to)
 {
     std::error_code error;
-    std::filesystem::copy_file(toPath(from), toPath(to),
-                               std::filesystem::copy_options::overwrite_existing, error);
-    if (error) {
-        throw std::runtime_error(QStringLiteral("Cannot copy %1 to %2: %3")
-                                     .arg(from, to, QString::fromStdString(error.message()))
-                                     .toStdString());
-    }
-}
-
-void moveReplacing(const QString& from, const QString& to)
-{
-    std::error_code renameError;
-    std::filesystem::rename(toPath(from), toPath(to), renameError);
-    if (!renameError)
-        return;
-    try {
-        copyReplacing(from, to);
-    } catch (const std::exception& copyError) {
-        throw std::runtime_error(QStringLiteral("Cannot move %1 to %2: %3; %4")
-                                     .arg(from, to, QString::fromStdString(renameError.message()),
-                                          QString::fromUtf8(copyError.what()))
-                                     .toStdString());
-    }
-}
-
-QString createFileExclusively(const QString& preferred)
-{
-    const QFileInfo info(preferred);
-    const QString folder = info.path();
-    const QString stem = info.completeBaseName();
-    const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
-    for (int n = 1;; ++n) {
-        const QString candidate =
-            n == 1 ? preferred : QStringLiteral("%1/%2-%3%4").arg(folder, stem).arg(n).arg(suffix);
-        QFile file(candidate);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return candidate;
-        // Anything but "it exists" will not change with another name of the same length.
-        if (QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink())
-            continue;
-        throw std::runtime_error(QStringLiteral("Cannot create %1: %2")
-                                     .arg(candidate, file.errorString())
-                                     .toStdString());
-    }
+    // copy_options::none refuses an existing target; the target is created with O_EXCL.
+    std::filesystem::copy_file(std::filesystem::path(from.toStdU16String()),
+                               std::filesystem::path(to.toStdU16String()),
+                               std::filesystem::copy_options::none, error);
+    if (error)
+        fail(QStringLiteral("Cannot copy %1 to %2").arg(from, to), error.value());
 }
 
 void createFolder(const QString& folder)

@@ -8,21 +8,25 @@ namespace velto {
 // whether it is executable is not tested.
 bool fileExistsAt(const QString& path);
 
-// Renames `from` to `to`, replacing a file there. Where a rename is impossible (across
-// volumes) the file is copied instead and `from` stays. Throws std::runtime_error when
-// neither works.
-void moveReplacing(const QString& from, const QString& to);
+// What renameFile does with a file already at the new name.
+enum class ExistingFile { replace, keep };
 
-// Copies `from` to `to`, replacing a file there. Throws std::runtime_error on failure.
-void copyReplacing(const QString& from, const QString& to);
+// Gives the file at `from` the name `to` in one step, within one file system. Nothing is
+// ever copied and nothing at `to` is opened: a link there is replaced, not followed, and an
+// entry the user may not replace (another user's, in a shared folder) fails the call. With
+// ExistingFile::keep it fails when anything is at `to`. Throws std::runtime_error with the
+// system's reason.
+void renameFile(const QString& from, const QString& to, ExistingFile existing);
+
+// Copies `from` into a new file `to`, failing when anything (a link included) is at `to`.
+// Throws std::runtime_error with the system's reason.
+void copyToNewFile(const QString& from, const QString& to);
 
 // Creates `folder` with any missing parents. Throws std::runtime_error on failure.
 void createFolder(const QString& folder);
 
-// Creates a new empty file at `preferred`, or, when something is there already, at the
-// first free variant "<name>-2.<extension>", "<name>-3.<extension>", …, never opening an
-// existing file. Returns the path created; throws std::runtime_error with the system's
-// reason when none can be created.
-QString createFileExclusively(const QString& preferred);
+// The system's description of an error number, in English whatever the locale, with a
+// full disk said so plainly.
+QString systemReason(int errorNumber);
 
 } // namespace velto

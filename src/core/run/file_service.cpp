@@ -20,7 +20,7 @@ FileService::FileService(ExifToolService& exifTool, PreferenceStore& store,
 {
     if (!m_makeClient) {
         m_makeClient = [this] {
-            return std::make_unique<ExifToolClient>(m_exifTool.locator());
+            return std::make_unique<ExifToolClient>(m_exifTool.locator(), m_exifTool.answerLimit());
         };
     }
 }

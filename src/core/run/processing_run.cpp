@@ -1,6 +1,7 @@
 #include "run/processing_run.h"
 
 #include "converter/dng_conversion.h"
+#include "converter/dng_file_check.h"
 #include "exiftool/exiftool_service.h"
 #include "platform/coroutines.h"
 #include "platform/logging.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <exception>
 
@@ -52,11 +52,13 @@ struct ProcessingRun::Job {
     enum class State { pending, converted, done, failed, cancelled };
 
     PlannedFile planned;
+    // Where it is converted and tagged, in the run's working folder beside its output.
+    QString tempPath;
     State state = State::pending;
-    // The temporary file this run created for it, once it has.
-    std::optional<QString> tempPath;
     // Why its conversion failed.
-    std::optional<QString> conversionFailure;
+    std::optional<QString> conversionFailure{};
+    // How it ended, once it has.
+    std::optional<ProcessResult> result{};
 };
 
 ProcessingRun::ProcessingRun(PipelineOptions options, PipelineCallbacks callbacks,
@@ -82,18 +84,23 @@ bool ProcessingRun::cancelled() const
 QCoro::Task<QList<ProcessResult>> ProcessingRun::execute(RunPlan plan,
                                                          const DngConversion& conversion)
 {
-    m_results = plan.rejected;
+    QList<ProcessResult> results = plan.rejected;
     m_total = int(plan.rejected.size() + plan.files.size());
     m_finished = int(plan.rejected.size());
     QSet<QString> folders;
     for (const PlannedFile& planned : plan.files)
         folders.insert(QFileInfo(planned.finalOutputPath).absolutePath());
-    for (const QString& folder : folders)
+    for (const QString& folder : folders) {
         createFolder(folder);
+        m_workFolders.in(folder);
+    }
 
     m_jobs.reserve(plan.files.size());
     for (PlannedFile& planned : plan.files) {
-        m_jobs.push_back({std::move(planned), Job::State::pending, std::nullopt, std::nullopt});
+        const QFileInfo output(planned.finalOutputPath);
+        const QString workPath = m_workFolders.in(output.absolutePath()) + u'/' +
+                                 QFileInfo(planned.tempDngPath).fileName();
+        m_jobs.push_back({std::move(planned), workPath});
         m_callbacks.onFileProgress(m_jobs.back().planned.file, FileProgress::queued());
     }
 
@@ -131,7 +138,9 @@ QCoro::Task<QList<ProcessResult>> ProcessingRun::execute(RunPlan plan,
             std::rethrow_exception(workError);
     }
     finishUnfinished();
-    co_return m_results;
+    for (const Job& job : m_jobs)
+        results << *job.result;
+    co_return results;
 }
 
 QCoro::Task<> ProcessingRun::convertOne(Job& job, const DngConversion& conversion)
@@ -141,13 +150,16 @@ QCoro::Task<> ProcessingRun::convertOne(Job& job, const DngConversion& conversio
     m_callbacks.onFileProgress(file, FileProgress::convertingStarted());
     StepOutcome outcome;
     try {
-        job.tempPath = createFileExclusively(job.planned.tempDngPath);
         if (file.isDng()) {
             // Nothing to convert: the writer makes the tagged copy from the source itself.
-            outcome = StepOutcome::done();
+            // The source is checked as a converter's output is: a plain TIFF named ".dng"
+            // would take the tags and be reported done without being a DNG.
+            const std::optional<QString> problem = whyNotADng(file.path());
+            outcome = problem ? StepOutcome::failed(QStringLiteral("it is not a DNG: ") + *problem)
+                              : StepOutcome::done();
         } else {
             // GCC 12: the task is built outside the co_await (see platform/coroutines.h).
-            auto converting = conversion.convertRawToDng(file.path(), *job.tempPath);
+            auto converting = conversion.convertRawToDng(file.path(), job.tempPath);
             outcome = co_await std::move(converting);
         }
     } catch (const std::exception& error) {
@@ -229,28 +241,15 @@ QCoro::Task<> ProcessingRun::writeOne(Job& job, std::unique_ptr<ExifToolClient>&
     m_callbacks.onFileProgress(file, FileProgress::writingStarted());
     const ExifToolService::TagList extraTags{
         {QStringLiteral("Camera Model Name"), planned.identity.model}};
-    // A converted file is tagged where it is. A DNG is written, tagged, from its source
-    // into a folder of this file's own (ExifTool creates the file and refuses one that
-    // exists, and the temporary name stays reserved meanwhile, so another run never
-    // takes it), then replaces its reservation.
+    // A converted file is tagged where it is; a DNG is written, tagged, from its source
+    // into its working name.
     const std::optional<QString> source =
         file.isDng() ? std::optional<QString>(file.path()) : std::nullopt;
-    std::optional<QTemporaryDir> ownFolder;
-    QString written = *job.tempPath;
-    if (source) {
-        ownFolder.emplace(QFileInfo(*job.tempPath).absolutePath() +
-                          QStringLiteral("/.velto-writing-XXXXXX"));
-        if (!ownFolder->isValid()) {
-            fail(job, 85, QStringLiteral("EXIF写入失败"), ownFolder->errorString());
-            co_return;
-        }
-        written = ownFolder->filePath(QFileInfo(*job.tempPath).fileName());
-    }
     for (int attempt = 1;; ++attempt) {
         if (source)
-            QFile::remove(written); // what a died attempt left
-        auto writing =
-            ExifToolService::writeDngExif(*client, written, planned.identity, extraTags, source);
+            QFile::remove(job.tempPath); // what a died attempt left
+        auto writing = ExifToolService::writeDngExif(*client, job.tempPath, planned.identity,
+                                                     extraTags, source);
         StepOutcome outcome = co_await std::move(writing);
         if (cancelled()) {
             removeLeftovers(job); // reported cancelled with the others at the end
@@ -258,9 +257,7 @@ QCoro::Task<> ProcessingRun::writeOne(Job& job, std::unique_ptr<ExifToolClient>&
         }
         if (outcome.succeeded()) {
             try {
-                if (source)
-                    moveReplacing(written, *job.tempPath);
-                moveReplacing(*job.tempPath, planned.finalOutputPath);
+                renameFile(job.tempPath, planned.finalOutputPath, ExistingFile::replace);
                 finish(job,
                        ProcessResult{.outcome = FileOutcome::done,
                                      .message = QStringLiteral("处理完成"),
@@ -273,10 +270,12 @@ QCoro::Task<> ProcessingRun::writeOne(Job& job, std::unique_ptr<ExifToolClient>&
                 outcome = StepOutcome::failed(errorText(error));
             }
         } else if (!client->isRunning()) {
-            // ExifTool died under this file: a new one, and this file once more.
-            QFile::remove(*job.tempPath + QStringLiteral("_exiftool_tmp"));
+            // ExifTool died under this file: a new one, and this file once more, unless it
+            // was ended for giving no answer (the file would only hang it again).
+            const bool hung = client->timedOut();
+            QFile::remove(job.tempPath + QStringLiteral("_exiftool_tmp"));
             const bool replaced = co_await replaceWriter(client);
-            if (replaced && attempt == 1) {
+            if (replaced && attempt == 1 && !hung) {
                 qCDebug(logRun).noquote()
                     << QStringLiteral("ExifTool意外退出，重试: ") + file.name();
                 continue;
@@ -311,7 +310,7 @@ QCoro::Task<bool> ProcessingRun::replaceWriter(std::unique_ptr<ExifToolClient>& 
 void ProcessingRun::finish(Job& job, ProcessResult result, const FileProgress& progress)
 {
     job.state = result.succeeded() ? Job::State::done : Job::State::failed;
-    m_results << result;
+    job.result = std::move(result);
     m_callbacks.onFileProgress(job.planned.file, progress);
 }
 
@@ -338,7 +337,7 @@ void ProcessingRun::finishUnfinished()
         } else {
             job.state = Job::State::cancelled;
             removeLeftovers(job);
-            m_results << ProcessResult{.outcome = FileOutcome::cancelled,
+            job.result = ProcessResult{.outcome = FileOutcome::cancelled,
                                        .message = kCancelledMessage,
                                        .filePath = job.planned.file.path(),
                                        .reason = kCancelledReason};
@@ -352,10 +351,8 @@ void ProcessingRun::finishUnfinished()
 
 void ProcessingRun::removeLeftovers(const Job& job)
 {
-    if (!job.tempPath)
-        return;
-    QFile::remove(*job.tempPath);
-    QFile::remove(*job.tempPath + QStringLiteral("_exiftool_tmp"));
+    QFile::remove(job.tempPath);
+    QFile::remove(job.tempPath + QStringLiteral("_exiftool_tmp"));
 }
 
 } // namespace velto

@@ -7,6 +7,7 @@
 #include "run/run_cancellation.h"
 #include "run/run_plan.h"
 #include "run/step_outcome.h"
+#include "run/work_folders.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -50,11 +51,12 @@ using ExifToolClientFactory = std::function<std::unique_ptr<ExifToolClient>()>;
 // worker's ExifTool does the tagging, and the file then moves to its final name.
 //
 // What it promises beyond the steps themselves:
-// - Each temporary file is created exclusively (a free variant of "<name>_temp.dng" when
-//   that exists), so no file the run did not create is ever overwritten or removed, and
-//   two runs into one folder never share one.
-// - A file that fails or is cancelled leaves nothing behind: its temporary file and
-//   ExifTool's own "_exiftool_tmp" are removed.
+// - Temporary files live in the run's private working folder beside their output
+//   (WorkFolders), so no other user or run can touch them, and the last step is one rename
+//   of the run's own file onto the output name: nothing is copied over an existing path and
+//   no link there is followed; where the rename is refused, the file fails with the reason.
+// - A file that fails or is cancelled leaves nothing behind, and the run's end removes its
+//   working folders; a run that was killed leaves them to the next run into the folder.
 // - A writer whose ExifTool died starts a new one and tries the file once more; only a
 //   file that fails again is reported failed.
 // - A run starts no more writers than it has files, and holds at most one temporary file
@@ -68,8 +70,8 @@ public:
     ~ProcessingRun();
 
     // Runs `plan` with `conversion`. Results: the plan's rejected files first, then the
-    // others in the order they finished, then those cancelled. Fails as a whole only when an
-    // output folder cannot be created or no ExifTool can be started at all.
+    // others in plan order (so a file given twice has its results in the order given). Fails as a
+    // whole only when an output folder cannot be created or no ExifTool can be started at all.
     QCoro::Task<QList<ProcessResult>> execute(RunPlan plan, const DngConversion& conversion);
 
 private:
@@ -90,10 +92,10 @@ private:
     PipelineOptions m_options;
     PipelineCallbacks m_callbacks;
     ExifToolClientFactory m_makeClient;
+    WorkFolders m_workFolders;
     std::vector<Job> m_jobs;
     QList<Job*> m_queue;
     std::vector<std::unique_ptr<ExifToolClient>> m_clients;
-    QList<ProcessResult> m_results;
     int m_total = 0;
     int m_finished = 0;
     // Why a writer could not get a new ExifTool; files no writer took fail with it.

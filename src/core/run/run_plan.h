@@ -33,7 +33,8 @@ struct RunPlan {
 std::optional<CameraIdentity> identityToWrite(const FileModel& file, const TargetCamera& global);
 
 // Plans a run without touching the disk. Each output goes into the custom folder of
-// `output` or beside its source, as "<name>_temp.dng" while it is worked on and
+// `output` or beside its source, as "<name>_temp.dng" while it is worked on (inside the
+// run's working folder there, see WorkFolders) and
 // "<name>_modified.dng" when done, <name> being the input's name without its last
 // extension. No two files share an output: in plan order, a later input whose name would
 // collide in the same folder (letter case ignored), or whose output would be one of the

@@ -1,8 +1,14 @@
 #include "app/single_instance.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <cerrno>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace velto {
@@ -40,18 +46,66 @@ QStringList decode(const QByteArray& message)
     return paths;
 }
 
+// Whether `path` is a real folder (not a link) of this user's that nobody else may enter.
+bool isPrivateFolder(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
+}
+
+// Whether nothing is at `path`, or a socket of this user's.
+bool isFreeOrOwnSocket(const QString& path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return errno == ENOENT;
+    return S_ISSOCK(info.st_mode) && info.st_uid == ::getuid();
+}
+
+// Whether the process at the other end of a connected local socket runs as this user.
+bool peerIsThisUser(qintptr descriptor)
+{
+#if defined(SO_PEERCRED)
+    struct ucred credentials {};
+    socklen_t size = sizeof credentials;
+    return ::getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 &&
+           credentials.uid == ::getuid();
+#else
+    uid_t user = 0;
+    gid_t group = 0;
+    return ::getpeereid(int(descriptor), &user, &group) == 0 && user == ::getuid();
+#endif
+}
+
 } // namespace
 
-QString SingleInstance::defaultName()
+std::optional<QString> SingleInstance::privateRuntimeFolder()
 {
-    return QStringLiteral("velto-studio-%1").arg(::getuid());
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && isPrivateFolder(runtime))
+        return runtime;
+    const QString own = QDir::tempPath() + QStringLiteral("/velto-studio-%1").arg(::getuid());
+    ::mkdir(QFile::encodeName(own).constData(), 0700);
+    if (isPrivateFolder(own))
+        return own;
+    return std::nullopt;
+}
+
+std::optional<QString> SingleInstance::defaultName()
+{
+    if (const std::optional<QString> folder = privateRuntimeFolder())
+        return *folder + QStringLiteral("/velto-studio.socket");
+    return std::nullopt;
 }
 
 bool SingleInstance::sendToRunning(const QString& name, const QStringList& paths, int timeoutMs)
 {
+    if (!isFreeOrOwnSocket(name))
+        return false;
     QLocalSocket socket;
     socket.connectToServer(name);
-    if (!socket.waitForConnected(timeoutMs))
+    if (!socket.waitForConnected(timeoutMs) || !peerIsThisUser(socket.socketDescriptor()))
         return false;
     socket.write(encode(paths) + "\n"); // an empty line ends the message
     if (!socket.waitForBytesWritten(timeoutMs))
@@ -67,6 +121,11 @@ SingleInstance::SingleInstance(QString name, QObject* parent)
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+            if (!peerIsThisUser(socket->socketDescriptor())) {
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
             auto buffer = std::make_shared<QByteArray>();
             connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] {
                 *buffer += socket->readAll();
@@ -84,6 +143,10 @@ SingleInstance::SingleInstance(QString name, QObject* parent)
 
 bool SingleInstance::listen()
 {
+    // Checked first: with access options Qt binds elsewhere and renames the socket into
+    // place, which would replace whatever is there.
+    if (!isFreeOrOwnSocket(m_name))
+        return false;
     if (m_server->listen(m_name))
         return true;
     // A socket file of an instance that ended without removing it.

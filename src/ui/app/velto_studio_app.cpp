@@ -82,6 +82,20 @@ void VeltoStudioApp::openPaths(const QStringList& paths)
     m_window.activateWindow();
 }
 
+void VeltoStudioApp::quitInOrder()
+{
+    RunController& run = m_workflow->run();
+    if (!run.isProcessing()) {
+        QCoreApplication::quit();
+        return;
+    }
+    connect(&run, &RunController::processingChanged, this, [&run] {
+        if (!run.isProcessing())
+            QCoreApplication::quit();
+    });
+    run.cancelProcessing();
+}
+
 MainScreen& VeltoStudioApp::screen() const
 {
     return *m_screen;

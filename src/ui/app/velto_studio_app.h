@@ -65,6 +65,11 @@ public:
     // to the front.
     void openPaths(const QStringList& paths);
 
+    // Ends the application as at logout, for a program told to stop (a signal): a run
+    // under way is stopped in order first (its files reported, its ExifTools gone), then
+    // the event loop ends.
+    void quitInOrder();
+
 signals:
     void rebuilt();
 

@@ -75,7 +75,7 @@ TEST_F(ExifToolServiceTest, AFileExifToolCannotWriteFailsWithExifToolsOwnWords)
     } const cases[] = {
         {"notADng", "this is not an image",
          "ExifTool did not update the file: Error: Not a valid DNG (looks more like a TXT) - "},
-        {"missing", {}, "待写入的DNG文件不存在: "},
+        {"missing", {}, "no such file: "},
     };
     ExifToolClient client(m_locator);
     for (const Case& c : cases) {

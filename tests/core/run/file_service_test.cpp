@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 namespace velto {
@@ -137,9 +138,15 @@ TEST_F(FileServiceTest, EachWorkerFinishesAFileBeforeItTakesTheNext)
     int most = 0;
     FileService::PipelineCallbacks callbacks;
     callbacks.onFileProgress = [&](const FileModel&, const FileProgress&) {
-        most = std::max(
-            most,
-            int(QDir(path("two")).entryList({"*_temp.dng", "*_temp-*.dng"}, QDir::Files).size()));
+        // The temporary files live in the run's working folder inside the output folder.
+        int temporary = 0;
+        QDirIterator it(path("two"), {"*_temp.dng"}, QDir::Files | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            ++temporary;
+        }
+        most = std::max(most, temporary);
     };
     const QList<ProcessResult> results = waitForTask(m_service.processFilesPipeline(
         files, {2, 2, {"Sony", "α1"}, m_resolver.detect().path}, std::move(callbacks)));
@@ -219,26 +226,40 @@ TEST_F(FileServiceTest, AFailedConversionLetsTheOthersFinish)
     EXPECT_FALSE(QFile::exists(path("in/IMG_BAD_modified.dng")));
 }
 
-TEST_F(FileServiceTest, AFileExifToolDidNotUpdateIsReportedFailed)
+TEST_F(FileServiceTest, ADngInputThatIsNoDngFailsWithTheReason)
 {
-    QFile fake(path("in/fake.dng"));
+    // Checked as a converter's output is: ExifTool would tag a plain TIFF and report it done.
+    const struct {
+        const char* name;
+        QByteArray contents;
+        const char* reason;
+    } cases[] = {
+        {"text.dng", "not really a DNG", "it is not a DNG: it is not a TIFF-based image"},
+        {"tiff.dng", QByteArray("II*\0\x08\0\0\0\0\0\0\0\0\0", 14),
+         "it is not a DNG: it is a TIFF image without a DNG version"},
+    };
     QDir().mkpath(path("in"));
-    ASSERT_TRUE(fake.open(QIODevice::WriteOnly));
-    fake.write("not really a DNG");
-    fake.close();
-    const QList<ProcessResult> results =
-        run({*m_service.createFileModelBasic(path("in/fake.dng"))}, "Sony", "α1");
-    ASSERT_EQ(results.size(), 1);
-    EXPECT_EQ(results.first().message, "EXIF写入失败");
-    EXPECT_EQ(
-        results.first().reason,
-        "ExifTool did not update the file: Error: Not a valid DNG (looks more like a TXT) - " +
-            path("in/fake.dng"));
-    EXPECT_EQ(reportsOf("fake.dng").last(),
-              FileProgress(FileProcessStatus::failed, 85, QStringLiteral("EXIF写入失败"),
-                           results.first().reason))
-        << "the report carries the reason too";
-    EXPECT_FALSE(QFile::exists(path("in/fake_modified.dng")));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile fake(path("in/") + c.name);
+        ASSERT_TRUE(fake.open(QIODevice::WriteOnly));
+        fake.write(c.contents);
+        fake.close();
+        const QByteArray before = testing::fileDigest(fake.fileName());
+        const QList<ProcessResult> results =
+            run({*m_service.createFileModelBasic(fake.fileName())}, "Sony", "α1");
+        ASSERT_EQ(results.size(), 1);
+        EXPECT_EQ(results.first().outcome, FileOutcome::failed);
+        EXPECT_EQ(results.first().reason, c.reason);
+        EXPECT_EQ(reportsOf(c.name).last(),
+                  FileProgress(FileProcessStatus::failed, 0, results.first().message,
+                               results.first().reason))
+            << "the report carries the reason too";
+        EXPECT_EQ(testing::fileDigest(fake.fileName()), before);
+    }
+    EXPECT_EQ(QDir(path("in")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"text.dng", "tiff.dng"}))
+        << "no output and no working folder left";
 }
 
 TEST_F(FileServiceTest, FilesWithoutACameraAreRejectedFirstAndCounted)

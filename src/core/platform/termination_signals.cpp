@@ -1,4 +1,4 @@
-#include "signal_cancellation.h"
+#include "platform/termination_signals.h"
 
 #include <QSocketNotifier>
 
@@ -6,11 +6,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace velto::cli {
+namespace velto {
 namespace {
 
+constexpr int kHandled[] = {SIGINT, SIGTERM, SIGHUP};
+
 // A signal handler may only do little: it notes the signal and wakes the event loop
-// through a pipe; the cancellation itself happens there.
+// through a pipe; the program reacts there.
 int g_wakeUp[2] = {-1, -1};
 volatile std::sig_atomic_t g_received = 0;
 
@@ -34,26 +36,26 @@ void handle(int number, void (*handler)(int))
 
 } // namespace
 
-SignalCancellation::SignalCancellation(RunCancellation& cancellation)
+TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
 {
     if (::pipe2(g_wakeUp, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     g_received = 0;
     m_notifier = new QSocketNotifier(g_wakeUp[0], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, [&cancellation] {
+    connect(m_notifier, &QSocketNotifier::activated, this, [this] {
         char byte;
         while (::read(g_wakeUp[0], &byte, 1) > 0) {
         }
-        cancellation.cancel();
+        emit received(g_received);
     });
-    handle(SIGINT, onSignal);
-    handle(SIGTERM, onSignal);
+    for (const int number : kHandled)
+        handle(number, onSignal);
 }
 
-SignalCancellation::~SignalCancellation()
+TerminationSignals::~TerminationSignals()
 {
-    handle(SIGINT, SIG_DFL);
-    handle(SIGTERM, SIG_DFL);
+    for (const int number : kHandled)
+        handle(number, SIG_DFL);
     delete m_notifier;
     for (int& end : g_wakeUp) {
         if (end >= 0)
@@ -62,9 +64,9 @@ SignalCancellation::~SignalCancellation()
     }
 }
 
-int SignalCancellation::signalNumber() const
+int TerminationSignals::signalNumber() const
 {
     return g_received;
 }
 
-} // namespace velto::cli
+} // namespace velto
