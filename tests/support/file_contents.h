@@ -17,6 +17,13 @@ inline QByteArray fileDigest(const QString& path)
                : QByteArray();
 }
 
+// A file's bytes, empty when it cannot be read.
+inline QByteArray fileContents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // A text file's non-empty lines, none when it cannot be read (logs written by stand-ins).
 inline QStringList fileLines(const QString& path)
 {

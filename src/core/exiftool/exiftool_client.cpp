@@ -150,6 +150,18 @@ QCoro::Task<ExifToolBatchResult> ExifToolClient::executeArgs(QStringList argumen
     }
 }
 
+QCoro::Task<ExifToolBatchResult> ExifToolClient::executeOnce(QStringList arguments)
+{
+    auto running = runProcess(m_locator.resolveExifToolPath(), std::move(arguments));
+    const ProcessOutput run = co_await std::move(running);
+    const auto lines = [](const QByteArray& text) {
+        return QString::fromUtf8(text).split(u'\n', Qt::SkipEmptyParts);
+    };
+    co_return ExifToolBatchResult{.output = lines(run.standardOutput),
+                                  .errors = lines(run.standardError),
+                                  .completed = run.exitStatus == QProcess::NormalExit};
+}
+
 bool ExifToolClient::takeUntilMarker(QStringList& lines, const QString& marker, QStringList& into)
 {
     while (!lines.isEmpty()) {

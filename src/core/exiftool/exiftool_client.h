@@ -59,6 +59,11 @@ public:
     // ends ExifTool and finishes uncompleted and timed out.
     QCoro::Task<ExifToolBatchResult> executeArgs(QStringList arguments, qint64 bytes = 0);
 
+    // Runs one batch in a one-off ExifTool with the arguments on its own command line, for
+    // arguments the stay-open stream cannot carry (a file name with a line break and "$"
+    // or "@"). The result reads like executeArgs'.
+    QCoro::Task<ExifToolBatchResult> executeOnce(QStringList arguments);
+
     const AnswerLimit& answerLimit() const { return m_limit; }
     // Whether the last batch got no answer in time (and so ended ExifTool).
     bool timedOut() const { return m_answerTimedOut; }

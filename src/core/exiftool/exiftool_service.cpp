@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace velto {
@@ -276,8 +277,11 @@ QCoro::Task<StepOutcome> ExifToolService::writeDngExif(ExifToolClient& client, Q
         const QString& input = source ? *source : dngPath;
         if (!fileExistsAt(input))
             throw std::runtime_error((QStringLiteral("no such file: ") + input).toStdString());
-        auto executing = client.executeArgs(writeArguments(dngPath, identity, extraTags, source),
-                                            QFileInfo(input).size());
+        const QStringList arguments = writeArguments(dngPath, identity, extraTags, source);
+        const bool streamable =
+            std::all_of(arguments.begin(), arguments.end(), passesThroughStream);
+        auto executing = streamable ? client.executeArgs(arguments, QFileInfo(input).size())
+                                    : client.executeOnce(arguments);
         const ExifToolBatchResult batch = co_await std::move(executing);
         if (batch.timedOut)
             throw std::runtime_error(noAnswer(client.answerLimit(), input).toStdString());

@@ -5,8 +5,8 @@
 
 #include <cerrno>
 #include <csignal>
-#include <unistd.h>
 #include <optional>
+#include <unistd.h>
 
 #ifdef Q_OS_MACOS
 #include <sys/sysctl.h>

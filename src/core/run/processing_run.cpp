@@ -97,9 +97,11 @@ QCoro::Task<QList<ProcessResult>> ProcessingRun::execute(RunPlan plan,
 
     m_jobs.reserve(plan.files.size());
     for (PlannedFile& planned : plan.files) {
+        // Numbered, not named after the photo: a name ExifTool's argument stream cannot
+        // carry then never reaches it as an output.
         const QFileInfo output(planned.finalOutputPath);
-        const QString workPath = m_workFolders.in(output.absolutePath()) + u'/' +
-                                 QFileInfo(planned.tempDngPath).fileName();
+        const QString workPath = m_workFolders.in(output.absolutePath()) +
+                                 QStringLiteral("/%1_temp.dng").arg(m_jobs.size() + 1);
         m_jobs.push_back({std::move(planned), workPath});
         m_callbacks.onFileProgress(m_jobs.back().planned.file, FileProgress::queued());
     }

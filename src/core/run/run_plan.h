@@ -33,12 +33,12 @@ struct RunPlan {
 std::optional<CameraIdentity> identityToWrite(const FileModel& file, const TargetCamera& global);
 
 // Plans a run without touching the disk. Each output goes into the custom folder of
-// `output` or beside its source, as "<name>_temp.dng" while it is worked on (inside the
-// run's working folder there, see WorkFolders) and
-// "<name>_modified.dng" when done, <name> being the input's name without its last
-// extension. No two files share an output: in plan order, a later input whose name would
-// collide in the same folder (letter case ignored), or whose output would be one of the
-// run's sources, gets "<name>-2", "<name>-3", … instead.
+// `output` or beside its source as "<name>_modified.dng", <name> being the input's name
+// without its last extension; "<name>_temp.dng" beside it is the longest name the run may
+// need there, so a name too long for the file system is found here. (The run itself works
+// in a private folder, see WorkFolders.) No two files share an output: in plan order, a
+// later input whose name would collide in the same folder (letter case ignored), or whose
+// output would be one of the run's sources, gets "<name>-2", "<name>-3", … instead.
 RunPlan planRun(const QList<FileModel>& files, const TargetCamera& global,
                 const OutputLocation& output);
 

@@ -7,7 +7,6 @@
 #include <QRegularExpression>
 
 #include <stdexcept>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,7 +55,8 @@ QStringList removeEndedWorkFolders(const QString& folder)
             continue;
         if (QDir(path).removeRecursively()) {
             removed << path;
-            qCDebug(logRun).noquote() << QStringLiteral("Removed the leftovers of an ended run: ") + path;
+            qCDebug(logRun).noquote()
+                << QStringLiteral("Removed the leftovers of an ended run: ") + path;
         }
     }
     return removed;

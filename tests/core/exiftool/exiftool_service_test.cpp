@@ -109,16 +109,15 @@ TEST_F(ExifToolServiceTest, AnExifToolThatDiesMidBatchFailsTheWrite)
     waitForTask(client.dispose());
 }
 
-TEST_F(ExifToolServiceTest, AwkwardFileNamesAreWrittenOrRefusedAndNothingElseIsTouched)
+TEST_F(ExifToolServiceTest, AwkwardFileNamesAreWrittenAndNothingElseIsTouched)
 {
-    struct Case {
-        const char* name;
-        bool written;
-    } const cases[] = {
-        {" lead.dng", true},         {"#1.dng", true},        {"-o.dng", true},
-        {"cr\r.dng", true},          {"lf\ndecoy.dng", true}, {"a=b.dng", true},
-        {"with  spaces .dng", true}, {"中文.dng", true},      {"αβγ α7 IV.dng", true},
-        {"$x\ndecoy.dng", false},
+    // The last name cannot travel in ExifTool's argument stream ("$" with a line break): it
+    // goes on a command line of its own.
+    const char* const names[] = {
+        " lead.dng",         "#1.dng",        "-o.dng",
+        "cr\r.dng",          "lf\ndecoy.dng", "a=b.dng",
+        "with  spaces .dng", "中文.dng",      "αβγ α7 IV.dng",
+        "$x\ndecoy @y.dng",
     };
     // A relative name after a line break would name this file in ExifTool's folder.
     const QString previous = QDir::currentPath();
@@ -127,24 +126,19 @@ TEST_F(ExifToolServiceTest, AwkwardFileNamesAreWrittenOrRefusedAndNothingElseIsT
     const QByteArray decoy = testing::fileDigest(path("decoy.dng"));
 
     ExifToolClient client(m_locator);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(QString(c.name).replace('\n', "\\n").replace('\r', "\\r").toStdString());
-        const QString dng = path(QString::fromUtf8(c.name));
+    for (const char* name : names) {
+        SCOPED_TRACE(QString(name).replace('\n', "\\n").replace('\r', "\\r").toStdString());
+        const QString dng = path(QString::fromUtf8(name));
         ASSERT_TRUE(testing::writeTestDng(dng));
         const StepOutcome outcome = write(client, dng);
-        EXPECT_EQ(outcome.succeeded(), c.written);
-        if (c.written) {
-            EXPECT_EQ(ExifToolService::cameraMakeOf(read(dng)), "SONY");
-        } else {
-            EXPECT_TRUE(outcome.failure->startsWith("Cannot pass this argument to ExifTool"));
-            EXPECT_EQ(ExifToolService::cameraMakeOf(read(dng)), "Canon");
-        }
+        EXPECT_TRUE(outcome.succeeded()) << outcome.failure.value_or("").toStdString();
+        EXPECT_EQ(ExifToolService::cameraMakeOf(read(dng)), "SONY");
     }
     waitForTask(client.dispose());
     QDir::setCurrent(previous);
     EXPECT_EQ(testing::fileDigest(path("decoy.dng")), decoy);
-    // The files written, the refused one and the decoy: nothing else was created.
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), std::size(cases) + 1)
+    // The files written and the decoy: nothing else was created.
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), std::size(names) + 1)
         << QDir(m_dir.path()).entryList(QDir::Files).join(", ").toStdString();
 }
 

@@ -63,7 +63,8 @@ TEST(WorkFolders, OnlyTheFoldersOfEndedRunsOfThisUserAndHostAreRemoved)
     expected.sort();
     EXPECT_EQ(gone, expected);
     for (const QString& name : kept)
-        EXPECT_TRUE(QFileInfo::exists(dir.filePath(name + "/IMG_1_temp.dng"))) << name.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath(name + "/IMG_1_temp.dng")))
+            << name.toStdString();
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("target/photo.dng")));
 }
 
