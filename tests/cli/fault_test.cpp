@@ -71,10 +71,11 @@ TEST_F(FaultTest, AKilledProgramLeavesNoExifToolAndTheNextRunRemovesItsLeftovers
     const QStringList files = photos("k", 300);
     const QList<QByteArray> sources = digests(files);
     QProcess process;
-    QList<qint64> children =
-        startAndWaitForChildren(process, VELTO_CLI_PATH,
-                                QStringList{"process", "--camera", "Sony α1", "--jobs", "2"} + files);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(path("k/IMG_0_modified.dng")); }, 20000));
+    QList<qint64> children = startAndWaitForChildren(
+        process, VELTO_CLI_PATH,
+        QStringList{"process", "--camera", "Sony α1", "--jobs", "2"} + files);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QFile::exists(path("k/IMG_0_modified.dng")); }, 20000));
     children = testing::descendantsOf(process.processId());
     ASSERT_FALSE(children.isEmpty()) << "ExifTool writes while the program is killed";
     ::kill(pid_t(process.processId()), SIGKILL);
@@ -138,8 +139,8 @@ TEST_F(FaultTest, TheWindowEndsInOrderWhenToldTo)
 TEST_F(FaultTest, ToolsThatNeverAnswerCanBeStoppedAndLeaveNothing)
 {
     // An ExifTool that starts and never answers anything.
-    const QString silent = testing::writeExecutable(
-        path("silent-exiftool"), "echo $$ >> \"$PID_LOG\"\nexec sleep 600\n");
+    const QString silent = testing::writeExecutable(path("silent-exiftool"),
+                                                    "echo $$ >> \"$PID_LOG\"\nexec sleep 600\n");
     const QString photo = dng("h/IMG_1.dng");
     const struct {
         const char* name;
@@ -190,9 +191,8 @@ TEST_F(FaultTest, EachLineNamesItsOwnFileAndOutput)
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QString oddOutput = path("d/odd\nname $HOME @x_modified.dng");
     EXPECT_TRUE(run.out.startsWith("done     " + photo + " -> " + path("d/IMG_1_modified.dng") +
-                                   "\ndone     " + photo + " -> " +
-                                   path("d/IMG_1-2_modified.dng") + "\ndone     " + odd +
-                                   " -> " + oddOutput + "\n"))
+                                   "\ndone     " + photo + " -> " + path("d/IMG_1-2_modified.dng") +
+                                   "\ndone     " + odd + " -> " + oddOutput + "\n"))
         << run.out.toStdString();
 
     const CliRun read = cli({"read", "--json", oddOutput});
@@ -223,6 +223,32 @@ TEST_F(FaultTest, AToolPathThatLeadsNowhereIsSaidAndARunThatCannotStartStillAnsw
     ASSERT_FALSE(report.isEmpty()) << failed.out.toStdString();
     EXPECT_TRUE(report["error"].toString().contains("not-a-program")) << failed.out.toStdString();
     EXPECT_EQ(report["results"].toArray().size(), 0);
+}
+
+// An output folder on a disk that fills up: the file fails with that said plainly, and
+// nothing is left on the disk. Needs root to mount a small disk.
+TEST_F(FaultTest, AFullDiskIsSaidPlainly)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "needs root to mount a small disk";
+    const QString small = path("small");
+    QDir().mkpath(small);
+    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=256k", "tmpfs", small}) != 0)
+        GTEST_SKIP() << "cannot mount a small disk here";
+    // A photo larger than the disk: 512 × 512 RGB samples.
+    const QString photo = path("in/IMG_1.dng");
+    QDir().mkpath(path("in"));
+    ASSERT_TRUE(testing::writeTestDng(photo, {}, {.width = 512, .height = 512}));
+    const QByteArray source = testing::fileDigest(photo);
+    const CliRun run = cli({"process", "--camera", "Sony α1", "--output-dir", small, photo});
+    const QStringList left =
+        QDir(small).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QProcess::execute("umount", {small});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.contains("failed   " + photo + ": no space left on the device ("))
+        << run.out.toStdString();
+    EXPECT_EQ(left, QStringList()) << "nothing left on the full disk";
+    EXPECT_EQ(testing::fileDigest(photo), source);
 }
 
 // Two users of one machine and a shared folder with the sticky bit (as /tmp): the other
@@ -274,15 +300,16 @@ TEST_F(FaultTest, InASharedFolderAnotherUsersEntriesAreNeverWrittenThrough)
     environment.insert("XDG_CONFIG_HOME", home + "/config");
     environment.remove("EXIFTOOL_PATH");
     process.setProcessEnvironment(environment);
-    process.start("setpriv", QStringList{QString("--reuid=%1").arg(runner),
-                                         QString("--regid=%1").arg(runner), "--clear-groups",
-                                         VELTO_CLI_PATH, "process", "--camera", "Sony α1"} +
-                                 sources);
+    process.start("setpriv",
+                  QStringList{QString("--reuid=%1").arg(runner), QString("--regid=%1").arg(runner),
+                              "--clear-groups", VELTO_CLI_PATH, "process", "--camera", "Sony α1"} +
+                      sources);
     ASSERT_TRUE(process.waitForFinished(60000));
     const QString out = QString::fromUtf8(process.readAllStandardOutput());
     EXPECT_EQ(process.exitCode(), 1) << out.toStdString();
     for (const char* name : {"IMG_1", "IMG_2"}) {
-        EXPECT_TRUE(out.contains(QString("failed   %1: Cannot move ").arg(shared.filePath(name) + ".dng")))
+        EXPECT_TRUE(
+            out.contains(QString("failed   %1: Cannot move ").arg(shared.filePath(name) + ".dng")))
             << out.toStdString();
     }
     EXPECT_TRUE(out.contains("Operation not permitted")) << out.toStdString();

@@ -12,7 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QStorageInfo>
 
+#include <cerrno>
 #include <exception>
 
 namespace velto {
@@ -319,12 +321,18 @@ void ProcessingRun::finish(Job& job, ProcessResult result, const FileProgress& p
 void ProcessingRun::fail(Job& job, double percent, const QString& message, const QString& reason)
 {
     removeLeftovers(job);
+    // Tools say a full disk in words of their own ("Error writing output file"); said
+    // plainly, a person knows what to do.
+    QStorageInfo volume(QFileInfo(job.tempPath).absolutePath());
+    const bool full = volume.isValid() && volume.isReady() &&
+                      volume.bytesAvailable() < QFileInfo(job.planned.file.path()).size();
+    const QString why = full ? systemReason(ENOSPC) + QStringLiteral(" (") + reason + u')' : reason;
     finish(job,
            ProcessResult{.outcome = FileOutcome::failed,
                          .message = message,
                          .filePath = job.planned.file.path(),
-                         .reason = reason},
-           FileProgress(FileProcessStatus::failed, percent, message, reason));
+                         .reason = why},
+           FileProgress(FileProcessStatus::failed, percent, message, why));
 }
 
 void ProcessingRun::finishUnfinished()

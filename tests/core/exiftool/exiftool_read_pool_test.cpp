@@ -20,7 +20,8 @@ using testing::waitForTask;
 
 // ExifTool's stay-open conversation, as far as reads need it: a summary for each file,
 // each batch closed by its markers. It writes its process id to $POOL_LOG when it starts
-// and dies in the middle of a batch for a file whose name holds "die".
+// and dies in the middle of a batch for a file whose name holds "die"; it never answers for
+// one whose name holds "stall".
 const char* const kStandInStayOpen = R"(echo $$ >> "$POOL_LOG"
 next=""; file=""
 while IFS= read -r line; do
@@ -34,7 +35,7 @@ while IFS= read -r line; do
     -echo4) next=echo4 ;;
     -stay_open) next=stay ;;
     -execute)
-      case "$file" in *die*) exit 3 ;; esac
+      case "$file" in *die*) exit 3 ;; *stall*) sleep 600 ;; esac
       printf '[{"SourceFile": "%s", "Make": "Stand-in", "MIMEType": "image/x-adobe-dng"}]\n' "$file"
       echo "$marker3"; echo "$marker4" >&2; echo "{ready}"; file="" ;;
     -*) ;;
@@ -50,7 +51,7 @@ protected:
         ExifToolFixture::SetUp();
         m_environment.set("POOL_LOG", path("pool.log").toUtf8());
         m_store.values.insert(settings::kExifToolPath, writeScript("stay-open", kStandInStayOpen));
-        for (const char* name : {"IMG_1.dng", "IMG_2.dng", "die.dng"}) {
+        for (const char* name : {"IMG_1.dng", "IMG_2.dng", "die.dng", "stall.dng"}) {
             QFile file(path(name));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
@@ -74,6 +75,19 @@ TEST_F(ExifToolReadPoolTest, AProcessThatDiesFailsItsReadAndIsReplaced)
     ASSERT_EQ(started().size(), 2);
     EXPECT_FALSE(testing::isAlive(started().first()));
     EXPECT_EQ(service.readPool().processCount(), 1);
+}
+
+TEST_F(ExifToolReadPoolTest, AReadWithoutAnswerFailsAndItsProcessIsReplaced)
+{
+    ExifToolService service(
+        m_locator, 1, std::chrono::seconds(2),
+        AnswerLimit{std::chrono::milliseconds(300), std::chrono::milliseconds(0)});
+    const ExifToolService::ExifRead stalled = waitForTask(service.readExif(path("stall.dng")));
+    EXPECT_EQ(stalled.error, "ExifTool gave no answer within 1 s and was ended");
+    EXPECT_EQ(ExifToolService::cameraMakeOf(waitForTask(service.readExif(path("IMG_1.dng"))).tags),
+              "Stand-in");
+    ASSERT_EQ(started().size(), 2);
+    EXPECT_TRUE(testing::allGone({started().first()}));
 }
 
 TEST_F(ExifToolReadPoolTest, ReadsAtOnceShareAtMostThePoolsProcesses)
