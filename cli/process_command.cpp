@@ -34,7 +34,8 @@ struct RunOutcome {
 
 QCoro::Task<RunOutcome> runPipeline(FileService& service, QList<FileModel> files, int jobs,
                                     TargetCamera camera, std::optional<QString> converter,
-                                    const RunCancellation& cancellation, ProgressDisplay& display)
+                                    ExistingOutputs existing, const RunCancellation& cancellation,
+                                    ProgressDisplay& display)
 {
     RunOutcome outcome;
     try {
@@ -51,13 +52,25 @@ QCoro::Task<RunOutcome> runPipeline(FileService& service, QList<FileModel> files
                                                  .writeConcurrency = jobs,
                                                  .camera = camera,
                                                  .converter = converter,
-                                                 .cancellation = &cancellation},
+                                                 .cancellation = &cancellation,
+                                                 .existing = existing},
                                                 std::move(callbacks));
         outcome.results = co_await std::move(run);
     } catch (const std::exception& error) {
         outcome.failure = errorText(error);
     }
     co_return outcome;
+}
+
+std::optional<ExistingOutputs> existingOutputsNamed(const QString& name)
+{
+    if (name == u"skip")
+        return ExistingOutputs::skip;
+    if (name == u"replace")
+        return ExistingOutputs::replace;
+    if (name == u"keep-both")
+        return ExistingOutputs::keepBoth;
+    return std::nullopt;
 }
 
 // Why a file cannot be processed, or none.
@@ -108,7 +121,12 @@ int runProcess(CoreServices& services, PreferenceStore& store, const QStringList
                                        "DIR");
     const QCommandLineOption jobs("jobs", "Files converted and written at once (1-64).", "N", "4");
     const QCommandLineOption json("json", "Print the results as JSON.");
-    parser.addOptions({camera, outputDir, jobs, json});
+    const QCommandLineOption existing(
+        "existing",
+        "Where an output exists already: skip the photo (default), replace the output, or "
+        "keep both (the new one as <name>_modified-2.dng).",
+        "skip|replace|keep-both", "skip");
+    parser.addOptions({camera, outputDir, jobs, json, existing});
     parser.addPositionalArgument("FILE", "RAW or DNG photos.", "FILE...");
     if (!parseCommand(parser, arguments))
         return kExitOk;
@@ -123,6 +141,10 @@ int runProcess(CoreServices& services, PreferenceStore& store, const QStringList
     const QStringList paths = parser.positionalArguments();
     if (paths.isEmpty())
         throw UsageError("process needs at least one FILE");
+    const std::optional<ExistingOutputs> existingOutputs =
+        existingOutputsNamed(parser.value(existing));
+    if (!existingOutputs)
+        throw UsageError("--existing must be skip, replace or keep-both");
 
     OverlayPreferenceStore runStore(store);
     if (parser.isSet(outputDir)) {
@@ -163,8 +185,8 @@ int runProcess(CoreServices& services, PreferenceStore& store, const QStringList
                      &RunCancellation::cancel);
     RunOutcome outcome;
     if (!files.isEmpty()) {
-        outcome = QCoro::waitFor(
-            runPipeline(fileService, files, jobCount, target, converter, cancellation, display));
+        outcome = QCoro::waitFor(runPipeline(fileService, files, jobCount, target, converter,
+                                             *existingOutputs, cancellation, display));
     }
     display.close();
     if (outcome.failure) {

@@ -83,7 +83,8 @@ TEST_F(FaultTest, AKilledProgramLeavesNoExifToolAndTheNextRunRemovesItsLeftovers
     EXPECT_TRUE(testing::allGoneWithin(children, 2000)) << ::testing::PrintToString(children);
     ASSERT_EQ(workFoldersIn(path("k")).size(), 1) << "the killed run's working folder";
 
-    const CliRun next = cli({"process", "--camera", "Sony α1", files.first()});
+    const CliRun next =
+        cli({"process", "--camera", "Sony α1", "--existing", "replace", files.first()});
     EXPECT_EQ(next.exitCode, 0) << next.err.toStdString();
     EXPECT_EQ(workFoldersIn(path("k")), QStringList()) << "removed by the next run";
     EXPECT_EQ(digests(files), sources);
@@ -294,30 +295,40 @@ TEST_F(FaultTest, InASharedFolderAnotherUsersEntriesAreNeverWrittenThrough)
     QDir().mkpath(home);
     own(home, runner);
 
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("HOME", home);
     environment.insert("XDG_CONFIG_HOME", home + "/config");
     environment.remove("EXIFTOOL_PATH");
-    process.setProcessEnvironment(environment);
-    process.start("setpriv",
-                  QStringList{QString("--reuid=%1").arg(runner), QString("--regid=%1").arg(runner),
-                              "--clear-groups", VELTO_CLI_PATH, "process", "--camera", "Sony α1"} +
-                      sources);
-    ASSERT_TRUE(process.waitForFinished(60000));
-    const QString out = QString::fromUtf8(process.readAllStandardOutput());
-    EXPECT_EQ(process.exitCode(), 1) << out.toStdString();
-    for (const char* name : {"IMG_1", "IMG_2"}) {
-        EXPECT_TRUE(
-            out.contains(QString("failed   %1: Cannot move ").arg(shared.filePath(name) + ".dng")))
-            << out.toStdString();
+    // Whatever is asked of existing outputs, theirs are never written: skipped by default,
+    // refused by the system when replacing is asked, beside them when both are kept.
+    const struct {
+        const char* existing;
+        const char* said; // for each of the two photos whose output name is theirs
+    } cases[] = {
+        {"skip", "skipped  %1: the output exists"},
+        {"replace", "failed   %1: Cannot move "},
+        {"keep-both", "done     %1 -> "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.existing);
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start("setpriv", QStringList{QString("--reuid=%1").arg(runner),
+                                             QString("--regid=%1").arg(runner), "--clear-groups",
+                                             VELTO_CLI_PATH, "process", "--existing", c.existing,
+                                             "--camera", "Sony α1"} +
+                                     sources.mid(0, 2));
+        ASSERT_TRUE(process.waitForFinished(60000));
+        const QString out = QString::fromUtf8(process.readAllStandardOutput());
+        for (const QString& source : sources.mid(0, 2))
+            EXPECT_TRUE(out.contains(QString(c.said).arg(source))) << out.toStdString();
+        EXPECT_EQ(testing::fileContents(victim), "the other user's words");
+        EXPECT_EQ(testing::fileContents(theirs.fileName()), "theirs");
+        EXPECT_TRUE(QFileInfo(shared.filePath("IMG_1_modified.dng")).isSymLink());
+        EXPECT_EQ(workFoldersIn(shared.path()), QStringList()) << "nothing left behind";
     }
-    EXPECT_TRUE(out.contains("Operation not permitted")) << out.toStdString();
-    EXPECT_TRUE(out.contains("done     " + sources.at(2))) << out.toStdString();
-    EXPECT_EQ(testing::fileContents(victim), "the other user's words");
-    EXPECT_EQ(testing::fileContents(theirs.fileName()), "theirs");
-    EXPECT_TRUE(QFileInfo(shared.filePath("IMG_1_modified.dng")).isSymLink());
-    EXPECT_EQ(workFoldersIn(shared.path()), QStringList()) << "nothing left behind";
+    EXPECT_TRUE(QFile::exists(shared.filePath("IMG_1_modified-2.dng")));
+    EXPECT_TRUE(QFile::exists(shared.filePath("IMG_2_modified-2.dng")));
     EXPECT_EQ(digests(sources), sourceSums);
 }
 

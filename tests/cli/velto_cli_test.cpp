@@ -7,6 +7,7 @@
 #include "support/process_check.h"
 
 #include <gtest/gtest.h>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -84,6 +85,48 @@ TEST_F(VeltoCliTest, ProcessWritesTaggedOutputsAndReportsEachFile)
         EXPECT_EQ(photo["make"].toString(), "SONY");
         EXPECT_EQ(photo["model"].toString(), "ILCE-7RM5");
         EXPECT_EQ(photo["lens"].toString(), "RF24-70mm F2.8 L IS USM");
+    }
+}
+
+TEST_F(VeltoCliTest, ExistingOutputsAreSkippedUnlessReplacingOrKeepingBothIsAsked)
+{
+    const QString photo = dng("e/IMG_1.dng");
+    const QString output = path("e/IMG_1_modified.dng");
+    ASSERT_EQ(cli({"process", "--camera", "Sony α1", photo}).exitCode, 0);
+    const QByteArray first = testing::fileDigest(output);
+    const QDateTime firstTime = QFileInfo(output).lastModified();
+    const struct {
+        QStringList options;
+        int exitCode;
+        QString line;
+        QString camera; // of IMG_1_modified.dng afterwards
+    } cases[] = {
+        {{}, 1, "skipped  " + photo + ": the output exists", "ILCE-1"},
+        {{"--existing", "skip"}, 1, "skipped  " + photo + ": the output exists", "ILCE-1"},
+        {{"--existing", "keep-both"},
+         0,
+         "done     " + photo + " -> " + path("e/IMG_1_modified-2.dng"),
+         "ILCE-1"},
+        {{"--existing", "replace"}, 0, "done     " + photo + " -> " + output, "ILCE-9M2"},
+        {{"--existing", "both"}, 2, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.join(' ').toStdString());
+        const QString camera = c.camera == "ILCE-9M2" ? "Sony α9 II" : "Sony α1";
+        const CliRun run =
+            cli(QStringList{"process", "--camera", camera} + c.options + QStringList{photo});
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+        if (c.exitCode == 2) {
+            EXPECT_TRUE(run.err.contains("--existing must be skip, replace or keep-both"));
+            continue;
+        }
+        EXPECT_TRUE(run.out.startsWith(c.line + "\n")) << run.out.toStdString();
+        const CliRun read = cli({"read", "--json", output});
+        EXPECT_EQ(read.json().array().first()["model"].toString(), c.camera);
+        if (c.exitCode == 1) {
+            EXPECT_EQ(testing::fileDigest(output), first);
+            EXPECT_EQ(QFileInfo(output).lastModified(), firstTime);
+        }
     }
 }
 

@@ -62,7 +62,8 @@ protected:
 
     QList<ProcessResult> run(const QList<FileModel>& files, std::optional<QString> brand,
                              std::optional<QString> model, int concurrency = 4,
-                             const RunCancellation* cancellation = nullptr)
+                             const RunCancellation* cancellation = nullptr,
+                             ExistingOutputs existing = ExistingOutputs::skip)
     {
         m_reports.clear();
         m_progress.clear();
@@ -83,7 +84,8 @@ protected:
                                                            concurrency,
                                                            {brand.value_or(""), model.value_or("")},
                                                            converter,
-                                                           cancellation},
+                                                           cancellation,
+                                                           existing},
                                                           std::move(callbacks)));
     }
 

@@ -22,6 +22,25 @@ namespace {
 
 const QString kCancelledReason = QStringLiteral("the run was cancelled");
 const QString kCancelledMessage = QStringLiteral("已跳过");
+const QString kOutputExists = QStringLiteral("the output exists");
+
+// Whether anything, a dangling link included, has the name `path`.
+bool entryExists(const QString& path)
+{
+    const QFileInfo entry(path);
+    return entry.exists() || entry.isSymLink();
+}
+
+// The first of "<name>_modified-2.dng", "-3", … that nothing has.
+QString freeVariantOf(const QString& output)
+{
+    const QFileInfo info(output);
+    const QString stem = info.absolutePath() + u'/' + info.completeBaseName();
+    QString candidate;
+    for (int n = 2; entryExists(candidate = QStringLiteral("%1-%2.dng").arg(stem).arg(n)); ++n) {
+    }
+    return candidate;
+}
 
 // Awaits every task, then rethrows the first failure among them.
 QCoro::Task<> awaitAll(std::vector<QCoro::Task<>>& tasks)
@@ -51,7 +70,7 @@ QCoro::Task<> disposeAll(std::vector<std::unique_ptr<ExifToolClient>>& clients)
 } // namespace
 
 struct ProcessingRun::Job {
-    enum class State { pending, converted, done, failed, cancelled };
+    enum class State { pending, converted, done, failed, skipped, cancelled };
 
     PlannedFile planned;
     // Where it is converted and tagged, in the run's working folder beside its output.
@@ -107,6 +126,15 @@ QCoro::Task<QList<ProcessResult>> ProcessingRun::execute(RunPlan plan,
         m_jobs.push_back({std::move(planned), workPath});
         m_callbacks.onFileProgress(m_jobs.back().planned.file, FileProgress::queued());
     }
+    // Outputs there already: skipped, or a free name found for the new one.
+    for (Job& job : m_jobs) {
+        if (!entryExists(job.planned.finalOutputPath))
+            continue;
+        if (m_options.existing == ExistingOutputs::skip)
+            skipForExistingOutput(job);
+        else if (m_options.existing == ExistingOutputs::keepBoth)
+            job.planned.finalOutputPath = freeVariantOf(job.planned.finalOutputPath);
+    }
 
     if (!m_jobs.empty() && !cancelled()) {
         // Every writer's ExifTool is started at once, before any file; if one cannot
@@ -129,8 +157,10 @@ QCoro::Task<QList<ProcessResult>> ProcessingRun::execute(RunPlan plan,
             std::rethrow_exception(startError);
         }
 
-        for (Job& job : m_jobs)
-            m_queue << &job;
+        for (Job& job : m_jobs) {
+            if (job.state == Job::State::pending)
+                m_queue << &job;
+        }
         std::exception_ptr workError;
         try {
             co_await processAll(conversion);
@@ -261,13 +291,7 @@ QCoro::Task<> ProcessingRun::writeOne(Job& job, std::unique_ptr<ExifToolClient>&
         }
         if (outcome.succeeded()) {
             try {
-                renameFile(job.tempPath, planned.finalOutputPath, ExistingFile::replace);
-                finish(job,
-                       ProcessResult{.outcome = FileOutcome::done,
-                                     .message = QStringLiteral("处理完成"),
-                                     .filePath = file.path(),
-                                     .outputPath = planned.finalOutputPath},
-                       FileProgress::done());
+                moveToOutput(job);
                 co_return;
             } catch (const std::exception& error) {
                 qCDebug(logRun).noquote() << errorText(error);
@@ -311,6 +335,48 @@ QCoro::Task<bool> ProcessingRun::replaceWriter(std::unique_ptr<ExifToolClient>& 
     co_return false;
 }
 
+void ProcessingRun::moveToOutput(Job& job)
+{
+    while (true) {
+        try {
+            renameFile(job.tempPath, job.planned.finalOutputPath,
+                       m_options.existing == ExistingOutputs::replace ? ExistingFile::replace
+                                                                      : ExistingFile::keep);
+            break;
+        } catch (const std::runtime_error&) {
+            // An output that appeared since the run started: the same choice as then.
+            if (m_options.existing == ExistingOutputs::replace ||
+                !entryExists(job.planned.finalOutputPath))
+                throw;
+            if (m_options.existing == ExistingOutputs::skip) {
+                removeLeftovers(job);
+                skipForExistingOutput(job);
+                return;
+            }
+            job.planned.finalOutputPath = freeVariantOf(job.planned.finalOutputPath);
+        }
+    }
+    finish(job,
+           ProcessResult{.outcome = FileOutcome::done,
+                         .message = QStringLiteral("处理完成"),
+                         .filePath = job.planned.file.path(),
+                         .outputPath = job.planned.finalOutputPath},
+           FileProgress::done());
+}
+
+void ProcessingRun::skipForExistingOutput(Job& job)
+{
+    job.state = Job::State::skipped;
+    job.result = ProcessResult{.outcome = FileOutcome::skipped,
+                               .message = kCancelledMessage,
+                               .filePath = job.planned.file.path(),
+                               .outputPath = std::nullopt,
+                               .reason = kOutputExists};
+    m_callbacks.onFileProgress(
+        job.planned.file, FileProgress(FileProcessStatus::skipped, 0, std::nullopt, kOutputExists));
+    m_callbacks.onProgress(++m_finished, m_total);
+}
+
 void ProcessingRun::finish(Job& job, ProcessResult result, const FileProgress& progress)
 {
     job.state = result.succeeded() ? Job::State::done : Job::State::failed;
@@ -338,7 +404,8 @@ void ProcessingRun::fail(Job& job, double percent, const QString& message, const
 void ProcessingRun::finishUnfinished()
 {
     for (Job& job : m_jobs) {
-        if (job.state == Job::State::done || job.state == Job::State::failed)
+        if (job.state == Job::State::done || job.state == Job::State::failed ||
+            job.state == Job::State::skipped)
             continue;
         if (job.conversionFailure) {
             fail(job, 0, QStringLiteral("DNG转换失败"), *job.conversionFailure);

@@ -25,12 +25,18 @@ class DngConversion;
 // How a run works: the size of each worker pool (values below 1 count as 1), the camera
 // chosen for all files (parts left empty when not chosen), the Adobe DNG Converter found for
 // it (none: photos that are not DNGs fail), and what may stop it.
+// What a run does where a planned output already exists: leave it and skip the photo
+// (reported skipped, "the output exists"), replace it, or keep it and write the new output
+// under the first free name "<name>_modified-2.dng", "-3", ….
+enum class ExistingOutputs { skip, replace, keepBoth };
+
 struct PipelineOptions {
     int convertConcurrency = 1;
     int writeConcurrency = 1;
     TargetCamera camera{};
     std::optional<QString> converter{};
     const RunCancellation* cancellation = nullptr;
+    ExistingOutputs existing = ExistingOutputs::skip;
 };
 
 // Where a run reports: one line per step, the finished count after each file, and every
@@ -70,7 +76,9 @@ public:
     ~ProcessingRun();
 
     // Runs `plan` with `conversion`. Results: the plan's rejected files first, then the
-    // others in plan order (so a file given twice has its results in the order given). Fails as a
+    // others in plan order (so a file given twice has its results in the order given).
+    // Outputs that exist are handled as PipelineOptions::existing says, when the run starts
+    // and again at the last step, when one appeared meanwhile. Fails as a
     // whole only when an output folder cannot be created or no ExifTool can be started at all.
     QCoro::Task<QList<ProcessResult>> execute(RunPlan plan, const DngConversion& conversion);
 
@@ -84,6 +92,9 @@ private:
     // A new ExifTool in place of one that died; false (with the reason kept) when none
     // can be started.
     QCoro::Task<bool> replaceWriter(std::unique_ptr<ExifToolClient>& client);
+    // Gives the job's file its output name, as PipelineOptions::existing says.
+    void moveToOutput(Job& job);
+    void skipForExistingOutput(Job& job);
     void finish(Job& job, ProcessResult result, const FileProgress& progress);
     void fail(Job& job, double percent, const QString& message, const QString& reason);
     void finishUnfinished();

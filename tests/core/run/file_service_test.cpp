@@ -62,10 +62,11 @@ TEST_F(FileServiceTest, WritesTheTargetCameraIntoEveryOutput)
         sources << testing::fileDigest(file.path());
     testing::DebugLogCapture log;
 
-    // An output of an earlier run with the same name is replaced.
+    // An output of an earlier run with the same name is replaced, when asked.
     ASSERT_TRUE(testing::writeTestDng(path("photos/IMG_1_modified.dng"), {.make = "earlier"}));
 
-    const QList<ProcessResult> results = run(files, "Sony", "α7R V");
+    const QList<ProcessResult> results =
+        run(files, "Sony", "α7R V", 4, nullptr, ExistingOutputs::replace);
 
     ASSERT_EQ(results.size(), 5);
     for (const ProcessResult& result : results) {
@@ -109,6 +110,47 @@ TEST_F(FileServiceTest, WritesTheTargetCameraIntoEveryOutput)
     QStringList converted = logLines("converter.log");
     converted.sort();
     EXPECT_EQ(converted, QStringList({path("photos/IMG_2.CR3"), path("photos/IMG_4.ARW")}));
+}
+
+TEST_F(FileServiceTest, AnExistingOutputIsSkippedReplacedOrKeptAsAsked)
+{
+    const struct {
+        const char* name;
+        ExistingOutputs existing;
+        FileOutcome outcome;
+        const char* newOutput; // where the new output went; none when skipped
+        const char* earlierMake;
+    } cases[] = {
+        {"skip", ExistingOutputs::skip, FileOutcome::skipped, nullptr, "earlier"},
+        {"replace", ExistingOutputs::replace, FileOutcome::done, "IMG_1_modified.dng", nullptr},
+        {"keepBoth", ExistingOutputs::keepBoth, FileOutcome::done, "IMG_1_modified-3.dng",
+         "earlier"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = QString("e-%1/").arg(c.name);
+        const FileModel photo = dng(folder + "IMG_1.dng");
+        ASSERT_TRUE(
+            testing::writeTestDng(path(folder + "IMG_1_modified.dng"), {.make = "earlier"}));
+        ASSERT_TRUE(
+            testing::writeTestDng(path(folder + "IMG_1_modified-2.dng"), {.make = "older"}));
+        const QByteArray earlier = testing::fileDigest(path(folder + "IMG_1_modified.dng"));
+
+        const QList<ProcessResult> results = run({photo}, "Sony", "α1", 1, nullptr, c.existing);
+        ASSERT_EQ(results.size(), 1);
+        EXPECT_EQ(results.first().outcome, c.outcome);
+        if (c.newOutput) {
+            EXPECT_EQ(results.first().outputPath, path(folder + c.newOutput));
+            EXPECT_EQ(tagsOf(path(folder + c.newOutput)).value("Model").toString(), "ILCE-1");
+        } else {
+            EXPECT_EQ(results.first().reason, "the output exists");
+        }
+        if (c.earlierMake) {
+            EXPECT_EQ(testing::fileDigest(path(folder + "IMG_1_modified.dng")), earlier)
+                << "the earlier output is untouched";
+        }
+        EXPECT_EQ(tagsOf(path(folder + "IMG_1_modified-2.dng")).value("Make").toString(), "older");
+    }
 }
 
 TEST_F(FileServiceTest, EachWorkerFinishesAFileBeforeItTakesTheNext)

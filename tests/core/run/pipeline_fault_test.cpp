@@ -281,15 +281,19 @@ TEST_F(PipelineFaultTest, TwoRunsIntoOneFolderBothFinishWithoutLeftovers)
     const QList<FileModel> second = photos("second", 5);
     const QList<QByteArray> sources = digests(first + second);
     auto runInto = [this](const QList<FileModel>& files, const QString& model) {
-        return m_service.processFilesPipeline(
-            files, {.convertConcurrency = 2, .writeConcurrency = 2, .camera = {"Sony", model}}, {});
+        return m_service.processFilesPipeline(files,
+                                              {.convertConcurrency = 2,
+                                               .writeConcurrency = 2,
+                                               .camera = {"Sony", model},
+                                               .existing = ExistingOutputs::replace},
+                                              {});
     };
     auto one = runInto(first, "α1");
     auto two = runInto(second, "α9 II");
     EXPECT_EQ(successes(waitForTask(std::move(one))), 5);
     EXPECT_EQ(successes(waitForTask(std::move(two))), 5);
 
-    // The same five names from both runs: each output is one run's whole file.
+    // The same five names from both runs, replacing: each output is one run's whole file.
     QStringList expected;
     for (int i = 0; i < 5; ++i) {
         const QString output = QString("IMG_%1_modified.dng").arg(i);
