@@ -12,7 +12,8 @@ PACKAGES := \
 	fonts-noto-cjk \
 	libimage-exiftool-perl \
 	libgtest-dev libgmock-dev \
-	desktop-file-utils appstream
+	desktop-file-utils appstream \
+	dbus-daemon
 
 .PHONY: run test bench bench-window install package build configure deps clean format
 

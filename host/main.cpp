@@ -1,6 +1,7 @@
 // The Velto Studio executable: the Qt application, its one main window, and the platform
 // services the application logic reaches the operating system through.
 
+#include "app/desktop_integration.h"
 #include "app/qt_desktop_services.h"
 #include "app/qt_file_dialog.h"
 #include "app/single_instance.h"
@@ -45,6 +46,8 @@ int main(int argc, char* argv[])
     platform.registerUrlOpener([] { return std::make_unique<velto::QtUrlOpener>(); });
     platform.registerWindowGeometry(
         [&] { return std::make_unique<velto::QtWindowGeometry>(&window); });
+    platform.registerFileManager(velto::makeSystemFileManager);
+    platform.registerRunIndicator(velto::makeSystemRunIndicator);
 
     velto::VeltoStudioApp* app = velto::runApp(platform, window, velto::systemUiLanguages, paths);
     QObject::connect(&instance, &velto::SingleInstance::pathsReceived, app,

@@ -175,6 +175,10 @@ FakePlatform::FakePlatform()
     urlOpener = install<FakeUrlOpener>([this](auto make) { platform.registerUrlOpener(make); });
     windowGeometry =
         install<FakeWindowGeometry>([this](auto make) { platform.registerWindowGeometry(make); });
+    fileManager =
+        install<FakeFileManager>([this](auto make) { platform.registerFileManager(make); });
+    runIndicator =
+        install<FakeRunIndicator>([this](auto make) { platform.registerRunIndicator(make); });
 }
 
 } // namespace velto::testing

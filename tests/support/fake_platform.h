@@ -98,7 +98,26 @@ private:
     void check(const char* call) const;
 };
 
-// A platform whose six services are the fakes above, owned by the platform.
+class FakeFileManager : public FileManager {
+public:
+    void showItems(const QStringList& paths) override { shown << paths; }
+
+    QList<QStringList> shown;
+};
+
+class FakeRunIndicator : public RunIndicator {
+public:
+    void setProgress(std::optional<double> fraction) override { progress << fraction; }
+    void notify(const QString& title, const QString& body) override
+    {
+        notifications << title + u'|' + body;
+    }
+
+    QList<std::optional<double>> progress;
+    QStringList notifications;
+};
+
+// A platform whose services are the fakes above, owned by the platform.
 struct FakePlatform {
     FakePlatform();
 
@@ -109,6 +128,8 @@ struct FakePlatform {
     FakePreferenceStore* preferences;
     FakeUrlOpener* urlOpener;
     FakeWindowGeometry* windowGeometry;
+    FakeFileManager* fileManager;
+    FakeRunIndicator* runIndicator;
 };
 
 } // namespace velto::testing

@@ -10,6 +10,7 @@
 #include "support/printers.h"
 #include "support/scoped_environment.h"
 #include "support/wait_for.h"
+#include "workflow/run_questions.h"
 #include "workflow/workflow.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,26 @@ public:
     QList<Notice> notices;
     int installDialogs = 0;
     int downloadGuides = 0;
+};
+
+// Answers a run's questions as told, and remembers what was asked.
+class FakeRunQuestions : public RunQuestions {
+public:
+    QCoro::Task<std::optional<ExistingOutputs>> askAboutExistingOutputs(int count) override
+    {
+        existingAsked << count;
+        co_return existingAnswer;
+    }
+    QCoro::Task<ConverterAnswer> askAboutMissingConverter(int rawCount, int dngCount) override
+    {
+        converterAsked << std::make_pair(rawCount, dngCount);
+        co_return converterAnswer;
+    }
+
+    std::optional<ExistingOutputs> existingAnswer = ExistingOutputs::skip;
+    ConverterAnswer converterAnswer = ConverterAnswer::processDngOnly;
+    QList<int> existingAsked;
+    QList<std::pair<int, int>> converterAsked;
 };
 
 // The window's logic without a window, in English, over fake platform services, the real
@@ -108,13 +129,12 @@ protected:
             waitUntilLoaded();
     }
 
-    // A file that is not a DNG, for the converter.
+    // A photo that is not a DNG, for the converter: an image ExifTool reads (a TIFF-based
+    // file, as many RAW formats are) under a RAW name.
     void writeRaw(const QString& relative)
     {
         QDir().mkpath(QFileInfo(path(relative)).path());
-        QFile created(path(relative));
-        EXPECT_TRUE(created.open(QIODevice::WriteOnly));
-        created.write("raw");
+        EXPECT_TRUE(testing::writeTestDng(path(relative)));
     }
 
     void waitUntilLoaded()

@@ -113,6 +113,25 @@ public:
     virtual QString statusQueued() const = 0;
     virtual QString copyText() const = 0;
     virtual QString removeFile() const = 0;
+    virtual QString statusCopied() const = 0;
+    virtual QString statusStopped() const = 0;
+    virtual QString notReadable() const = 0;
+    virtual QString plannedOutput(const QString& path) const = 0;
+    virtual QString runFinishedSummary(int done, int failed, int skipped) const = 0;
+    virtual QString runStoppedSummary(int done, int failed, int skipped) const = 0;
+    virtual QString showOutputs() const = 0;
+    virtual QString retryFailed() const = 0;
+    virtual QString dismissSummary() const = 0;
+    virtual QString showInFolder() const = 0;
+    virtual QString existingOutputsTitle() const = 0;
+    virtual QString existingOutputsText(int count) const = 0;
+    virtual QString skipThem() const = 0;
+    virtual QString replaceThem() const = 0;
+    virtual QString keepBoth() const = 0;
+    virtual QString converterMissingTitle() const = 0;
+    virtual QString converterMissingText(int rawCount, int dngCount) const = 0;
+    virtual QString processDngOnly() const = 0;
+    virtual QString getConverter() const = 0;
 
     // The camera selection dialog.
     virtual QString searchBrandOrModel() const = 0;

@@ -654,4 +654,110 @@ QString AppLocalizationsEn::itemsSkipped(int count) const
                : QStringLiteral("Skipped %1 items that are not RAW or DNG photos").arg(count);
 }
 
+QString AppLocalizationsEn::statusStopped() const
+{
+    return QStringLiteral("Stopped");
+}
+
+QString AppLocalizationsEn::notReadable() const
+{
+    return QStringLiteral("Not readable");
+}
+
+QString AppLocalizationsEn::plannedOutput(const QString& path) const
+{
+    return QStringLiteral("Output: %1").arg(path);
+}
+
+QString AppLocalizationsEn::runFinishedSummary(int done, int failed, int skipped) const
+{
+    return QStringLiteral("Finished: %1 done, %2 failed, %3 skipped")
+        .arg(done)
+        .arg(failed)
+        .arg(skipped);
+}
+
+QString AppLocalizationsEn::runStoppedSummary(int done, int failed, int skipped) const
+{
+    return QStringLiteral("Stopped: %1 done, %2 failed, %3 skipped")
+        .arg(done)
+        .arg(failed)
+        .arg(skipped);
+}
+
+QString AppLocalizationsEn::showOutputs() const
+{
+    return QStringLiteral("Show outputs");
+}
+
+QString AppLocalizationsEn::retryFailed() const
+{
+    return QStringLiteral("Retry failed");
+}
+
+QString AppLocalizationsEn::dismissSummary() const
+{
+    return QStringLiteral("Dismiss");
+}
+
+QString AppLocalizationsEn::showInFolder() const
+{
+    return QStringLiteral("Show in folder");
+}
+
+QString AppLocalizationsEn::existingOutputsTitle() const
+{
+    return QStringLiteral("Outputs already exist");
+}
+
+QString AppLocalizationsEn::existingOutputsText(int count) const
+{
+    return QStringLiteral("%1 of the outputs this run would write exist already and may hold your "
+                          "edits. What should happen to them?")
+        .arg(count);
+}
+
+QString AppLocalizationsEn::skipThem() const
+{
+    return QStringLiteral("Skip them");
+}
+
+QString AppLocalizationsEn::replaceThem() const
+{
+    return QStringLiteral("Replace them");
+}
+
+QString AppLocalizationsEn::keepBoth() const
+{
+    return QStringLiteral("Keep both");
+}
+
+QString AppLocalizationsEn::converterMissingTitle() const
+{
+    return QStringLiteral("Adobe DNG Converter not found");
+}
+
+QString AppLocalizationsEn::converterMissingText(int rawCount, int dngCount) const
+{
+    return QStringLiteral("%1 RAW files need Adobe DNG Converter to become DNG files. The %2 DNG "
+                          "files can be processed without it.")
+        .arg(rawCount)
+        .arg(dngCount);
+}
+
+QString AppLocalizationsEn::processDngOnly() const
+{
+    return QStringLiteral("Process the DNG files");
+}
+
+QString AppLocalizationsEn::getConverter() const
+{
+    return QStringLiteral("Get the converter…");
+}
+
+QString AppLocalizationsEn::statusCopied() const
+{
+    return QStringLiteral("Status copied");
+}
+
 } // namespace velto

@@ -86,6 +86,25 @@ public:
     QString statusQueued() const override;
     QString copyText() const override;
     QString removeFile() const override;
+    QString statusCopied() const override;
+    QString statusStopped() const override;
+    QString notReadable() const override;
+    QString plannedOutput(const QString& path) const override;
+    QString runFinishedSummary(int done, int failed, int skipped) const override;
+    QString runStoppedSummary(int done, int failed, int skipped) const override;
+    QString showOutputs() const override;
+    QString retryFailed() const override;
+    QString dismissSummary() const override;
+    QString showInFolder() const override;
+    QString existingOutputsTitle() const override;
+    QString existingOutputsText(int count) const override;
+    QString skipThem() const override;
+    QString replaceThem() const override;
+    QString keepBoth() const override;
+    QString converterMissingTitle() const override;
+    QString converterMissingText(int rawCount, int dngCount) const override;
+    QString processDngOnly() const override;
+    QString getConverter() const override;
 
     QString searchBrandOrModel() const override;
     QString favorites() const override;

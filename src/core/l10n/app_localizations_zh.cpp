@@ -1291,4 +1291,202 @@ QString AppLocalizationsZhHant::itemsSkipped(int count) const
     return QStringLiteral("已略過 %1 個非 RAW/DNG 照片的項目").arg(count);
 }
 
+QString AppLocalizationsZh::statusStopped() const
+{
+    return QStringLiteral("已停止");
+}
+
+QString AppLocalizationsZh::notReadable() const
+{
+    return QStringLiteral("无法读取");
+}
+
+QString AppLocalizationsZh::plannedOutput(const QString& path) const
+{
+    return QStringLiteral("输出：%1").arg(path);
+}
+
+QString AppLocalizationsZh::runFinishedSummary(int done, int failed, int skipped) const
+{
+    return QStringLiteral("处理完成：成功 %1，失败 %2，跳过 %3").arg(done).arg(failed).arg(skipped);
+}
+
+QString AppLocalizationsZh::runStoppedSummary(int done, int failed, int skipped) const
+{
+    return QStringLiteral("已停止：成功 %1，失败 %2，跳过 %3").arg(done).arg(failed).arg(skipped);
+}
+
+QString AppLocalizationsZh::showOutputs() const
+{
+    return QStringLiteral("显示输出文件");
+}
+
+QString AppLocalizationsZh::retryFailed() const
+{
+    return QStringLiteral("重试失败的文件");
+}
+
+QString AppLocalizationsZh::dismissSummary() const
+{
+    return QStringLiteral("关闭");
+}
+
+QString AppLocalizationsZh::showInFolder() const
+{
+    return QStringLiteral("在文件夹中显示");
+}
+
+QString AppLocalizationsZh::existingOutputsTitle() const
+{
+    return QStringLiteral("输出文件已存在");
+}
+
+QString AppLocalizationsZh::existingOutputsText(int count) const
+{
+    return QStringLiteral("本次要写入的输出文件中有 %1 个已存在，其中可能有您的编辑。要如何处理？")
+        .arg(count);
+}
+
+QString AppLocalizationsZh::skipThem() const
+{
+    return QStringLiteral("跳过这些文件");
+}
+
+QString AppLocalizationsZh::replaceThem() const
+{
+    return QStringLiteral("替换");
+}
+
+QString AppLocalizationsZh::keepBoth() const
+{
+    return QStringLiteral("两者都保留");
+}
+
+QString AppLocalizationsZh::converterMissingTitle() const
+{
+    return QStringLiteral("未找到 Adobe DNG Converter");
+}
+
+QString AppLocalizationsZh::converterMissingText(int rawCount, int dngCount) const
+{
+    return QStringLiteral("%1 个 RAW 文件需要 Adobe DNG Converter 才能转换为 DNG。%2 个 DNG "
+                          "文件无需转换即可处理。")
+        .arg(rawCount)
+        .arg(dngCount);
+}
+
+QString AppLocalizationsZh::processDngOnly() const
+{
+    return QStringLiteral("仅处理 DNG 文件");
+}
+
+QString AppLocalizationsZh::getConverter() const
+{
+    return QStringLiteral("获取转换器…");
+}
+
+QString AppLocalizationsZhHant::statusStopped() const
+{
+    return QStringLiteral("已停止");
+}
+
+QString AppLocalizationsZhHant::notReadable() const
+{
+    return QStringLiteral("無法讀取");
+}
+
+QString AppLocalizationsZhHant::plannedOutput(const QString& path) const
+{
+    return QStringLiteral("輸出：%1").arg(path);
+}
+
+QString AppLocalizationsZhHant::runFinishedSummary(int done, int failed, int skipped) const
+{
+    return QStringLiteral("處理完成：成功 %1，失敗 %2，略過 %3").arg(done).arg(failed).arg(skipped);
+}
+
+QString AppLocalizationsZhHant::runStoppedSummary(int done, int failed, int skipped) const
+{
+    return QStringLiteral("已停止：成功 %1，失敗 %2，略過 %3").arg(done).arg(failed).arg(skipped);
+}
+
+QString AppLocalizationsZhHant::showOutputs() const
+{
+    return QStringLiteral("顯示輸出檔案");
+}
+
+QString AppLocalizationsZhHant::retryFailed() const
+{
+    return QStringLiteral("重試失敗的檔案");
+}
+
+QString AppLocalizationsZhHant::dismissSummary() const
+{
+    return QStringLiteral("關閉");
+}
+
+QString AppLocalizationsZhHant::showInFolder() const
+{
+    return QStringLiteral("在資料夾中顯示");
+}
+
+QString AppLocalizationsZhHant::existingOutputsTitle() const
+{
+    return QStringLiteral("輸出檔案已存在");
+}
+
+QString AppLocalizationsZhHant::existingOutputsText(int count) const
+{
+    return QStringLiteral("本次要寫入的輸出檔案中有 %1 個已存在，其中可能有您的編輯。要如何處理？")
+        .arg(count);
+}
+
+QString AppLocalizationsZhHant::skipThem() const
+{
+    return QStringLiteral("略過這些檔案");
+}
+
+QString AppLocalizationsZhHant::replaceThem() const
+{
+    return QStringLiteral("取代");
+}
+
+QString AppLocalizationsZhHant::keepBoth() const
+{
+    return QStringLiteral("兩者都保留");
+}
+
+QString AppLocalizationsZhHant::converterMissingTitle() const
+{
+    return QStringLiteral("找不到 Adobe DNG Converter");
+}
+
+QString AppLocalizationsZhHant::converterMissingText(int rawCount, int dngCount) const
+{
+    return QStringLiteral("%1 個 RAW 檔案需要 Adobe DNG Converter 才能轉換為 DNG。%2 個 DNG "
+                          "檔案無需轉換即可處理。")
+        .arg(rawCount)
+        .arg(dngCount);
+}
+
+QString AppLocalizationsZhHant::processDngOnly() const
+{
+    return QStringLiteral("僅處理 DNG 檔案");
+}
+
+QString AppLocalizationsZhHant::getConverter() const
+{
+    return QStringLiteral("取得轉換器…");
+}
+
+QString AppLocalizationsZh::statusCopied() const
+{
+    return QStringLiteral("状态已复制");
+}
+
+QString AppLocalizationsZhHant::statusCopied() const
+{
+    return QStringLiteral("狀態已複製");
+}
+
 } // namespace velto

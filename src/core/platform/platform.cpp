@@ -49,4 +49,14 @@ void Platform::registerWindowGeometry(const Factory<WindowGeometry>& make)
     registerGuarded(m_windowGeometry, kWindowGeometry, make);
 }
 
+void Platform::registerFileManager(const Factory<FileManager>& make)
+{
+    registerGuarded(m_fileManager, kFileManager, make);
+}
+
+void Platform::registerRunIndicator(const Factory<RunIndicator>& make)
+{
+    registerGuarded(m_runIndicator, kRunIndicator, make);
+}
+
 } // namespace velto

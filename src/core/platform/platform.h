@@ -2,6 +2,7 @@
 
 #include "platform/app_info.h"
 #include "platform/clipboard.h"
+#include "platform/desktop_integration.h"
 #include "platform/file_dialog.h"
 #include "platform/url_opener.h"
 #include "platform/window_geometry.h"
@@ -35,6 +36,8 @@ public:
     void registerPreferences(const Factory<PreferenceStore>& make);
     void registerUrlOpener(const Factory<UrlOpener>& make);
     void registerWindowGeometry(const Factory<WindowGeometry>& make);
+    void registerFileManager(const Factory<FileManager>& make);
+    void registerRunIndicator(const Factory<RunIndicator>& make);
 
     FileDialog& fileDialog() const { return require(m_fileDialog, kFileDialog); }
     AppInfo& appInfo() const { return require(m_appInfo, kAppInfo); }
@@ -42,6 +45,8 @@ public:
     PreferenceStore& preferences() const { return require(m_preferences, kPreferences); }
     UrlOpener& urlOpener() const { return require(m_urlOpener, kUrlOpener); }
     WindowGeometry& windowGeometry() const { return require(m_windowGeometry, kWindowGeometry); }
+    FileManager& fileManager() const { return require(m_fileManager, kFileManager); }
+    RunIndicator& runIndicator() const { return require(m_runIndicator, kRunIndicator); }
 
 private:
     // Names used in the log and in errors.
@@ -51,6 +56,8 @@ private:
     static constexpr const char* kPreferences = "preference store";
     static constexpr const char* kUrlOpener = "URL opener";
     static constexpr const char* kWindowGeometry = "window geometry";
+    static constexpr const char* kFileManager = "file manager";
+    static constexpr const char* kRunIndicator = "run indicator";
 
     template <class Service>
     static void registerGuarded(std::unique_ptr<Service>& slot, const char* name,
@@ -69,6 +76,8 @@ private:
     std::unique_ptr<PreferenceStore> m_preferences;
     std::unique_ptr<UrlOpener> m_urlOpener;
     std::unique_ptr<WindowGeometry> m_windowGeometry;
+    std::unique_ptr<FileManager> m_fileManager;
+    std::unique_ptr<RunIndicator> m_runIndicator;
 };
 
 } // namespace velto

@@ -48,6 +48,12 @@ bool fileExistsAt(const QString& path)
     return info.exists() && !info.isDir();
 }
 
+bool entryExists(const QString& path)
+{
+    const QFileInfo entry(path);
+    return entry.exists() || entry.isSymLink();
+}
+
 QString systemReason(int errorNumber)
 {
     switch (errorNumber) {

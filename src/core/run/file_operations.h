@@ -8,6 +8,9 @@ namespace velto {
 // whether it is executable is not tested.
 bool fileExistsAt(const QString& path);
 
+// Whether anything, a dangling link included, has the name `path`.
+bool entryExists(const QString& path);
+
 // What renameFile does with a file already at the new name.
 enum class ExistingFile { replace, keep };
 

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
 #include <exception>
 
 namespace velto {
@@ -98,6 +99,14 @@ QCoro::Task<QList<ProcessResult>> FileService::processFilesPipeline(QList<FileMo
     // GCC 12: the task is built outside the co_await (see platform/coroutines.h).
     auto execution = run.execute(std::move(plan), conversion);
     co_return co_await std::move(execution);
+}
+
+int FileService::existingOutputsOf(const QList<FileModel>& files, const TargetCamera& camera) const
+{
+    const RunPlan plan = planRun(files, camera, outputLocation());
+    return int(std::count_if(plan.files.begin(), plan.files.end(), [](const PlannedFile& planned) {
+        return entryExists(planned.finalOutputPath);
+    }));
 }
 
 } // namespace velto

@@ -61,6 +61,9 @@ public:
                                                            PipelineOptions options,
                                                            PipelineCallbacks callbacks);
 
+    // How many of the outputs a run of `files` would write exist already.
+    int existingOutputsOf(const QList<FileModel>& files, const TargetCamera& camera) const;
+
     // The extensions of the files the application accepts, as the file dialog offers
     // them: 21 RAW and DNG extensions in lower case, then the same in upper case.
     static const QStringList& rawAllowedExtensions();

@@ -24,13 +24,6 @@ const QString kCancelledReason = QStringLiteral("the run was cancelled");
 const QString kCancelledMessage = QStringLiteral("已跳过");
 const QString kOutputExists = QStringLiteral("the output exists");
 
-// Whether anything, a dangling link included, has the name `path`.
-bool entryExists(const QString& path)
-{
-    const QFileInfo entry(path);
-    return entry.exists() || entry.isSymLink();
-}
-
 // The first of "<name>_modified-2.dng", "-3", … that nothing has.
 QString freeVariantOf(const QString& output)
 {

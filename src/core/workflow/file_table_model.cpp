@@ -1,5 +1,7 @@
 #include "workflow/file_table_model.h"
 
+#include "run/run_plan.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -32,15 +34,36 @@ QVariant FileTableModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return cellText(file, index.row(), column);
     case Qt::AccessibleTextRole:
-        // The delete button has no text of its own.
-        if (column == actionsColumn && !m_isProcessing)
-            return m_localizations().removeFile();
+        // The delete button has no text of its own; the status says itself first.
+        if (column == actionsColumn && !m_isProcessing) {
+            const QString status = statusText(index.row());
+            return status.isEmpty()
+                       ? m_localizations().removeFile()
+                       : status + QStringLiteral("; ") + m_localizations().removeFile();
+        }
         return cellText(file, index.row(), column);
+    case Qt::AccessibleDescriptionRole:
+        if (column == nameColumn) {
+            if (const auto output = plannedOutputOf(index.row()))
+                return m_localizations().plannedOutput(*output);
+        }
+        return {};
     case Qt::ToolTipRole:
-        if (column == nameColumn)
-            return file.name() + u'\n' + file.path();
+        if (column == nameColumn) {
+            QString tip = file.name() + u'\n' + file.path();
+            if (const auto output = plannedOutputOf(index.row()))
+                tip += u'\n' + m_localizations().plannedOutput(*output);
+            return tip;
+        }
         if (column == deviceColumn || column == cameraColumn)
             return cellText(file, index.row(), column);
+        if (column == actionsColumn && rowStatus(index.row()) != RowStatus::inRun) {
+            const auto outcome = outcomeOf(index.row());
+            if (outcome && outcome->outputPath)
+                return m_localizations().plannedOutput(*outcome->outputPath);
+            const QString status = statusText(index.row());
+            return status.isEmpty() ? QVariant() : QVariant(status);
+        }
         return {};
     case copyTextRole: {
         QString text;
@@ -50,8 +73,12 @@ QVariant FileTableModel::data(const QModelIndex& index, int role) const
             text = deviceText(file);
         else if (column == capturedColumn)
             text = file.exifDateTime().value_or(QString());
+        else if (column == actionsColumn)
+            text = statusText(index.row());
         return text.isEmpty() ? QVariant() : QVariant(text);
     }
+    case rowStatusRole:
+        return int(rowStatus(index.row()));
     case Qt::TextAlignmentRole:
         if (column == indexColumn)
             return int(Qt::AlignCenter);
@@ -87,7 +114,8 @@ QString FileTableModel::cellText(const FileModel& file, int row, Column column) 
         return camera.isEmpty() ? l10n.selectModel() : camera;
     }
     case actionsColumn:
-        return m_isProcessing ? progressText(progressOf(row), l10n) : QString();
+        return rowStatus(row) == RowStatus::inRun ? progressText(progressOf(row), l10n)
+                                                  : statusText(row);
     case columnCountValue:
         break;
     }
@@ -158,6 +186,134 @@ QString FileTableModel::progressText(const std::optional<FileProgress>& progress
     return statusLabel(progress->status(), l10n) + u' ' + number + u'%';
 }
 
+FileTableModel::RowStatus FileTableModel::rowStatus(int row) const
+{
+    const QString& path = m_files.at(row).path();
+    if (m_isProcessing && m_runPaths.contains(path))
+        return RowStatus::inRun;
+    if (const auto outcome = m_outcomes.constFind(path); outcome != m_outcomes.cend()) {
+        switch (outcome->outcome) {
+        case FileOutcome::done:
+            return RowStatus::done;
+        case FileOutcome::failed:
+            return RowStatus::failed;
+        case FileOutcome::skipped:
+            return RowStatus::skipped;
+        case FileOutcome::cancelled:
+            return RowStatus::stopped;
+        }
+    }
+    if (m_readFailures.contains(path))
+        return RowStatus::notReadable;
+    return RowStatus::none;
+}
+
+QString FileTableModel::statusWord(int row) const
+{
+    const AppLocalizations& l10n = m_localizations();
+    switch (rowStatus(row)) {
+    case RowStatus::done:
+        return l10n.statusDone();
+    case RowStatus::failed:
+        return l10n.statusFailed();
+    case RowStatus::skipped:
+        return l10n.statusSkipped();
+    case RowStatus::stopped:
+        return l10n.statusStopped();
+    case RowStatus::notReadable:
+        return l10n.notReadable();
+    case RowStatus::inRun:
+        return progressText(progressOf(row), l10n);
+    case RowStatus::none:
+        break;
+    }
+    return {};
+}
+
+QString FileTableModel::statusText(int row) const
+{
+    const QString word = statusWord(row);
+    const RowStatus status = rowStatus(row);
+    if (status == RowStatus::notReadable)
+        return word + QStringLiteral(": ") + *readFailure(row);
+    const std::optional<ProcessResult> outcome = outcomeOf(row);
+    if (!outcome || status == RowStatus::inRun)
+        return word;
+    if (outcome->outputPath)
+        return word + QStringLiteral(": ") + outcome->outputPath->section(u'/', -1);
+    if (outcome->reason && status != RowStatus::stopped)
+        return word + QStringLiteral(": ") + *outcome->reason;
+    return word;
+}
+
+std::optional<ProcessResult> FileTableModel::outcomeOf(int row) const
+{
+    const auto found = m_outcomes.constFind(m_files.at(row).path());
+    if (found == m_outcomes.cend())
+        return std::nullopt;
+    return *found;
+}
+
+std::optional<QString> FileTableModel::plannedOutputOf(int row) const
+{
+    if (!m_outputLocation)
+        return std::nullopt;
+    OutputLocation location;
+    try {
+        location = m_outputLocation();
+    } catch (const std::exception&) {
+        return std::nullopt; // the settings cannot be read: no promise is shown
+    }
+    const RunPlan plan = planRun(m_files, {m_globalBrand, m_globalModel}, location);
+    const QString& path = m_files.at(row).path();
+    for (const PlannedFile& planned : plan.files) {
+        if (planned.file.path() == path)
+            return planned.finalOutputPath;
+    }
+    return std::nullopt;
+}
+
+void FileTableModel::setOutputLocationSource(std::function<OutputLocation()> source)
+{
+    m_outputLocation = std::move(source);
+}
+
+void FileTableModel::beginRun(const QList<FileModel>& files)
+{
+    m_runPaths.clear();
+    for (const FileModel& file : files) {
+        m_runPaths.insert(file.path());
+        m_outcomes.remove(file.path());
+        m_progress.remove(file.path());
+    }
+    if (m_isProcessing)
+        allRowsChanged();
+    setProcessing(true);
+}
+
+void FileTableModel::setOutcome(const ProcessResult& result)
+{
+    m_outcomes.insert(result.filePath, result);
+    if (const auto row = rowOf(result.filePath))
+        rowChanged(*row);
+}
+
+void FileTableModel::endRun()
+{
+    setProcessing(false);
+    m_runPaths.clear();
+    allRowsChanged();
+}
+
+void FileTableModel::forgetOutcomesWhoseCameraChanged(const TargetCamera& before)
+{
+    const TargetCamera now{m_globalBrand, m_globalModel};
+    for (const FileModel& file : std::as_const(m_files)) {
+        if (file.targetCamera(before) != file.targetCamera(now))
+            m_outcomes.remove(file.path());
+    }
+}
+
 std::optional<int> FileTableModel::rowOf(const QString& path) const
 {
     const auto found = m_rowByPath.constFind(path);
@@ -225,6 +381,7 @@ void FileTableModel::removeAt(int row)
     m_rowByPath.remove(path);
     m_unread.remove(path);
     m_readFailures.remove(path);
+    m_outcomes.remove(path);
     m_files.removeAt(row);
     reindexFrom(row);
     endRemoveRows();
@@ -239,6 +396,7 @@ void FileTableModel::clear()
     m_rowByPath.clear();
     m_unread.clear();
     m_readFailures.clear();
+    m_outcomes.clear();
     endRemoveRows();
 }
 
@@ -246,9 +404,13 @@ void FileTableModel::replace(int row, const FileModel& file)
 {
     if (row < 0 || row >= m_files.size())
         return;
+    const TargetCamera global{m_globalBrand, m_globalModel};
     if (file.path() != m_files.at(row).path()) {
+        m_outcomes.remove(m_files.at(row).path());
         m_rowByPath.remove(m_files.at(row).path());
         m_rowByPath.insert(file.path(), row);
+    } else if (file.targetCamera(global) != m_files.at(row).targetCamera(global)) {
+        m_outcomes.remove(file.path());
     }
     m_files[row] = file;
     rowChanged(row);
@@ -290,8 +452,10 @@ void FileTableModel::setGlobalCamera(const QString& brand, const QString& model)
 {
     if (brand == m_globalBrand && model == m_globalModel)
         return;
+    const TargetCamera before{m_globalBrand, m_globalModel};
     m_globalBrand = brand;
     m_globalModel = model;
+    forgetOutcomesWhoseCameraChanged(before);
     allRowsChanged();
 }
 

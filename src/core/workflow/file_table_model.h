@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "photos/file_model.h"
 #include "run/process_status.h"
+#include "settings/app_settings.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -38,7 +39,13 @@ public:
     enum Role {
         // The text a long press or "Copy" puts on the clipboard; none when nothing.
         copyTextRole = Qt::UserRole + 1,
+        // The row's RowStatus, as an int.
+        rowStatusRole,
     };
+    // What a row's status cell shows: its progress while its run goes, else how its last
+    // run ended (kept until the file, its camera or the global camera changes), else that
+    // it could not be read, else nothing.
+    enum class RowStatus { none, inRun, done, failed, skipped, stopped, notReadable };
 
     // `localizations` gives the current message set each time a text is needed.
     explicit FileTableModel(CurrentLocalizations localizations, QObject* parent = nullptr);
@@ -81,6 +88,26 @@ public:
                                 const AppLocalizations& l10n);
     static QString statusLabel(FileProcessStatus status, const AppLocalizations& l10n);
 
+    RowStatus rowStatus(int row) const;
+    // The status in words ("Done: IMG_1_modified.dng", "Failed: <reason>", "Not readable:
+    // <reason>"), empty for none; the word alone ("Done").
+    QString statusText(int row) const;
+    QString statusWord(int row) const;
+    // How the row's last run ended, while the table keeps it.
+    std::optional<ProcessResult> outcomeOf(int row) const;
+    // Where the file's output would go if a run started now (the name of a collision
+    // included); none while it has no camera or no location is known.
+    std::optional<QString> plannedOutputOf(int row) const;
+    // Where outputs go, read when a planned output is asked for.
+    void setOutputLocationSource(std::function<OutputLocation()> source);
+
+    // A run over `files` begins: their rows show progress from now on, their earlier
+    // outcomes and reports are dropped; the other rows keep theirs.
+    void beginRun(const QList<FileModel>& files);
+    // One file's result: its row keeps it after the run.
+    void setOutcome(const ProcessResult& result);
+    void endRun();
+
     // Adds rows for photos whose EXIF summary is being read.
     void append(const QList<FileModel>& files);
     // The end of the read of the file at `row`: its record with the EXIF summary (none
@@ -96,6 +123,8 @@ public:
     void setProcessing(bool processing);
 
 private:
+    // Drops the outcomes of the rows whose target camera changes from `before`.
+    void forgetOutcomesWhoseCameraChanged(const TargetCamera& before);
     QString cellText(const FileModel& file, int row, Column column) const;
     void reindexFrom(int row);
     void rowChanged(int row);
@@ -108,6 +137,9 @@ private:
     // Paths whose read has not ended, and why those that ended could not be read.
     QSet<QString> m_unread;
     QHash<QString, QString> m_readFailures;
+    QHash<QString, ProcessResult> m_outcomes;
+    QSet<QString> m_runPaths;
+    std::function<OutputLocation()> m_outputLocation;
     QString m_globalBrand;
     QString m_globalModel;
     bool m_isProcessing = false;

@@ -2,11 +2,13 @@
 
 #include "platform/coroutines.h"
 #include "platform/logging.h"
+#include "platform/platform.h"
 #include "run/file_service.h"
 #include "run/run_cancellation.h"
 #include "workflow/camera_choice.h"
 #include "workflow/converter_status.h"
 #include "workflow/file_table_model.h"
+#include "workflow/run_questions.h"
 
 #include <QPointer>
 
@@ -14,11 +16,11 @@
 
 namespace velto {
 
-RunController::RunController(FileService& files, FileTableModel& table, CameraChoice& cameras,
-                             ConverterStatus& converter, CurrentLocalizations localizations,
-                             QObject* parent)
-    : QObject(parent), m_files(files), m_table(table), m_cameras(cameras), m_converter(converter),
-      m_localizations(std::move(localizations))
+RunController::RunController(Platform& platform, FileService& files, FileTableModel& table,
+                             CameraChoice& cameras, ConverterStatus& converter,
+                             CurrentLocalizations localizations, QObject* parent)
+    : QObject(parent), m_platform(platform), m_files(files), m_table(table), m_cameras(cameras),
+      m_converter(converter), m_localizations(std::move(localizations))
 {}
 
 void RunController::setConcurrency(int concurrency)
@@ -30,7 +32,6 @@ void RunController::setConcurrency(int concurrency)
 void RunController::setProcessing(bool processing)
 {
     m_isProcessing = processing;
-    m_table.setProcessing(processing);
     emit processingChanged();
 }
 
@@ -40,7 +41,65 @@ void RunController::cancelProcessing()
         m_cancellation->cancel();
 }
 
+void RunController::dismissSummary()
+{
+    if (!m_summary)
+        return;
+    m_summary.reset();
+    emit summaryChanged();
+}
+
+QString RunController::summaryText() const
+{
+    if (!m_summary)
+        return {};
+    const AppLocalizations& l10n = m_localizations();
+    return m_summary->stopped
+               ? l10n.runStoppedSummary(m_summary->done, m_summary->failed, m_summary->skipped)
+               : l10n.runFinishedSummary(m_summary->done, m_summary->failed, m_summary->skipped);
+}
+
+void RunController::showOutputs()
+{
+    if (m_summary && !m_summary->outputs.isEmpty())
+        showInFileManager(m_summary->outputs);
+}
+
+void RunController::showInFolder(int row)
+{
+    if (row < 0 || row >= m_table.rowCount())
+        return;
+    if (const auto outcome = m_table.outcomeOf(row); outcome && outcome->outputPath)
+        showInFileManager({*outcome->outputPath});
+}
+
+void RunController::showInFileManager(const QStringList& paths)
+{
+    try {
+        m_platform.fileManager().showItems(paths);
+    } catch (const std::exception& error) {
+        qCDebug(logApp).noquote() << QStringLiteral("Cannot show the outputs: ") + errorText(error);
+    }
+}
+
 QCoro::Task<> RunController::processFiles()
+{
+    return run(m_table.files());
+}
+
+QCoro::Task<> RunController::retryFailed()
+{
+    QList<FileModel> files;
+    if (m_summary) {
+        for (const QString& path : std::as_const(m_summary->failedFiles)) {
+            if (const auto row = m_table.rowOf(path))
+                files << m_table.file(*row);
+        }
+    }
+    return run(files);
+}
+
+QCoro::Task<> RunController::run(QList<FileModel> files)
 {
     // One run at a time, counted from the request: a second start while the first is still
     // being checked does nothing.
@@ -57,7 +116,6 @@ QCoro::Task<> RunController::processFiles()
         }
     } releaseRun{self};
 
-    const QList<FileModel> files = m_table.files();
     const TargetCamera global = m_cameras.globalCamera();
     if (files.isEmpty()) {
         emit notice(
@@ -72,51 +130,150 @@ QCoro::Task<> RunController::processFiles()
                      TopBannerVariant::warning, std::chrono::seconds(3)});
         co_return;
     }
-    // The converter is looked for once per run, and only when a photo needs it.
-    std::optional<QString> converter;
-    const bool needsConverter =
-        std::any_of(files.begin(), files.end(), [](const auto& file) { return !file.isDng(); });
-    if (needsConverter) {
-        const DngConverterDetectResult detection =
-            m_converter.detect(ConverterStatus::InstallDialog::never);
-        if (detection.status != DngConverterStatus::available) {
-            m_converter.requestInstallDialog();
-            emit notice({m_localizations().dngConverterNotDetected(), TopBannerVariant::warning,
-                         std::chrono::seconds(3)});
-            co_return;
+
+    // Files that could not be read fail at once, with the reason; the rest go on.
+    QList<ProcessResult> settled;
+    QList<FileModel> runnable;
+    for (const FileModel& file : std::as_const(files)) {
+        const auto row = m_table.rowOf(file.path());
+        const auto failure = row ? m_table.readFailure(*row) : std::nullopt;
+        if (failure) {
+            settled << ProcessResult{.outcome = FileOutcome::failed,
+                                     .message = QStringLiteral("无法读取"),
+                                     .filePath = file.path(),
+                                     .reason = m_localizations().notReadable() +
+                                               QStringLiteral(": ") + *failure};
+        } else {
+            runnable << file;
         }
-        converter = detection.path;
     }
 
-    m_table.clearProgress();
+    // The converter is looked for once per run, and only when a photo needs it.
+    std::optional<QString> converter;
+    const auto isRaw = [](const FileModel& file) {
+        return !file.isDng();
+    };
+    const int rawCount = int(std::count_if(runnable.begin(), runnable.end(), isRaw));
+    if (rawCount > 0) {
+        const DngConverterDetectResult detection =
+            m_converter.detect(ConverterStatus::InstallDialog::never);
+        if (detection.status == DngConverterStatus::available) {
+            converter = detection.path;
+        } else {
+            const int dngCount = int(runnable.size()) - rawCount;
+            RunQuestions::ConverterAnswer answer = RunQuestions::ConverterAnswer::getConverter;
+            if (m_questions && dngCount > 0) {
+                auto asking = m_questions->askAboutMissingConverter(rawCount, dngCount);
+                answer = co_await std::move(asking);
+                if (!self)
+                    co_return;
+            }
+            if (answer == RunQuestions::ConverterAnswer::cancel)
+                co_return;
+            if (answer == RunQuestions::ConverterAnswer::getConverter) {
+                m_converter.requestInstallDialog();
+                emit notice({m_localizations().dngConverterNotDetected(), TopBannerVariant::warning,
+                             std::chrono::seconds(3)});
+                co_return;
+            }
+            // The DNG files go on; the others are skipped with the reason.
+            QList<FileModel> dngs;
+            for (const FileModel& file : std::as_const(runnable)) {
+                if (isRaw(file)) {
+                    settled << ProcessResult{.outcome = FileOutcome::skipped,
+                                             .message = QStringLiteral("已跳过"),
+                                             .filePath = file.path(),
+                                             .reason = m_localizations().converterMissingTitle()};
+                } else {
+                    dngs << file;
+                }
+            }
+            runnable = dngs;
+        }
+    }
+
+    // Outputs there already are never replaced without asking.
+    ExistingOutputs existing = ExistingOutputs::skip;
+    const int existingCount = m_files.existingOutputsOf(runnable, global);
+    if (existingCount > 0 && m_questions) {
+        auto asking = m_questions->askAboutExistingOutputs(existingCount);
+        const std::optional<ExistingOutputs> answer = co_await std::move(asking);
+        if (!self || !answer)
+            co_return;
+        existing = *answer;
+    }
+
     RunCancellation cancellation;
     m_cancellation = &cancellation;
+    if (m_summary) {
+        m_summary.reset();
+        emit summaryChanged();
+    }
+    m_table.beginRun(files);
+    for (const ProcessResult& result : std::as_const(settled))
+        m_table.setOutcome(result);
     setProcessing(true);
+    QElapsedTimer clock;
+    clock.start();
+    const int total = int(files.size());
+    const int settledCount = int(settled.size());
+    emit progressChanged(settledCount, total);
     try {
         emit notice({QStringLiteral("开始处理 %1 个文件…").arg(files.size()),
                      TopBannerVariant::info, std::chrono::seconds(2)});
-        FileService::PipelineOptions options{.convertConcurrency = m_concurrency,
-                                             .writeConcurrency = m_concurrency,
-                                             .camera = global,
-                                             .converter = converter,
-                                             .cancellation = &cancellation};
-        FileService::PipelineCallbacks callbacks;
-        callbacks.onFileProgress = [self](const FileModel& file, const FileProgress& progress) {
-            if (self)
-                self->m_table.setProgress(file.path(), progress);
-        };
-        // GCC 12: the task is built outside the co_await (see platform/coroutines.h).
-        auto run = m_files.processFilesPipeline(files, std::move(options), std::move(callbacks));
-        const QList<ProcessResult> results = co_await std::move(run);
+        QList<ProcessResult> results = settled;
+        if (!runnable.isEmpty()) {
+            FileService::PipelineOptions options{.convertConcurrency = m_concurrency,
+                                                 .writeConcurrency = m_concurrency,
+                                                 .camera = global,
+                                                 .converter = converter,
+                                                 .cancellation = &cancellation,
+                                                 .existing = existing};
+            FileService::PipelineCallbacks callbacks;
+            callbacks.onFileProgress = [self](const FileModel& file, const FileProgress& progress) {
+                if (self)
+                    self->m_table.setProgress(file.path(), progress);
+            };
+            callbacks.onProgress = [self, settledCount, total](int finished, int) {
+                if (self)
+                    emit self->progressChanged(settledCount + finished, total);
+            };
+            // GCC 12: the task is built outside the co_await (see platform/coroutines.h).
+            auto pipeline =
+                m_files.processFilesPipeline(runnable, std::move(options), std::move(callbacks));
+            results << co_await std::move(pipeline);
+        }
         if (self) {
-            const auto succeeded =
-                std::count_if(results.begin(), results.end(),
-                              [](const auto& result) { return result.succeeded(); });
-            emit notice(
-                {QStringLiteral("处理完成：成功 %1/%2 个文件").arg(succeeded).arg(results.size()),
-                 succeeded == results.size() ? TopBannerVariant::success
-                                             : TopBannerVariant::warning,
-                 std::chrono::seconds(3)});
+            RunSummary summary;
+            summary.stopped = cancellation.isCancelled();
+            QHash<QString, ProcessResult> byPath;
+            for (const ProcessResult& result : std::as_const(results)) {
+                byPath.insert(result.filePath, result);
+                m_table.setOutcome(result);
+            }
+            for (const FileModel& file : std::as_const(files)) {
+                const auto result = byPath.constFind(file.path());
+                if (result == byPath.cend())
+                    continue;
+                switch (result->outcome) {
+                case FileOutcome::done:
+                    ++summary.done;
+                    if (result->outputPath)
+                        summary.outputs << *result->outputPath;
+                    break;
+                case FileOutcome::failed:
+                    ++summary.failed;
+                    summary.failedFiles << file.path();
+                    break;
+                case FileOutcome::skipped:
+                case FileOutcome::cancelled:
+                    ++summary.skipped;
+                    break;
+                }
+            }
+            summary.duration = std::chrono::milliseconds(clock.elapsed());
+            m_summary = summary;
+            emit summaryChanged();
         }
     } catch (const std::exception& error) {
         if (self) {
@@ -127,6 +284,7 @@ QCoro::Task<> RunController::processFiles()
     // Cleared on every path, so the start button always comes back.
     if (self) {
         m_cancellation = nullptr;
+        m_table.endRun();
         setProcessing(false);
     }
 }

@@ -11,8 +11,11 @@ Workflow::Workflow(Platform& platform, CoreServices& services, CurrentLocalizati
       m_cameras(services.store, m_fileTable, localizations),
       m_converter(platform, services.dngConverterResolver, services.settings, m_errorMessage,
                   localizations),
-      m_run(services.fileService, m_fileTable, m_cameras, m_converter, localizations)
-{}
+      m_run(platform, services.fileService, m_fileTable, m_cameras, m_converter, localizations)
+{
+    m_fileTable.setOutputLocationSource(
+        [&services] { return services.settings.getOutputLocation(); });
+}
 
 void Workflow::start()
 {

@@ -4,6 +4,7 @@
 #include "dialogs/camera_selection_dialog.h"
 #include "dialogs/dng_install_dialog.h"
 #include "dialogs/download_guide_dialog.h"
+#include "dialogs/run_question_dialogs.h"
 #include "l10n/localization_scope.h"
 #include "pages/about/about_screen.h"
 #include "pages/feedback/feedback_screen.h"
@@ -97,8 +98,15 @@ MainScreen::MainScreen(Workflow& workflow, CoreServices& services, Platform& pla
             &MainScreen::showDngInstallDialog);
     connect(&workflow.converter(), &ConverterStatus::downloadGuideRequested, this,
             &MainScreen::showDownloadGuide);
+    m_runQuestions = std::make_unique<RunQuestionDialogs>(this);
+    workflow.run().setQuestions(m_runQuestions.get());
     renderNavigation();
     renderFirstPage();
+}
+
+MainScreen::~MainScreen()
+{
+    m_workflow.run().setQuestions(nullptr);
 }
 
 int MainScreen::selectedNavigationIndex() const

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QStackedWidget;
@@ -19,6 +20,7 @@ class DngInstallDialog;
 class ModernSidebar;
 class Platform;
 class TopBannerHost;
+class RunQuestions;
 class Workflow;
 
 // The window's content: the sidebar and the page of the selected entry. It shows the
@@ -34,6 +36,9 @@ public:
     // clipboard and pickers of the pages. `parent` must be inside a localization scope.
     MainScreen(Workflow& workflow, CoreServices& services, Platform& platform,
                LocaleChanged onLocaleChanged, QWidget* parent);
+
+    // The workflow outlives the screen: its run stops asking through it.
+    ~MainScreen() override;
 
     Workflow& workflow() const { return m_workflow; }
 
@@ -67,6 +72,8 @@ private:
     ModernSidebar* m_sidebar;
     QStackedWidget* m_pages;
     QStackedWidget* m_firstPage;
+    // What a run asks the person, as dialogs over this screen.
+    std::unique_ptr<RunQuestions> m_runQuestions;
 };
 
 } // namespace velto

@@ -1,6 +1,7 @@
 #include "app/velto_studio_app.h"
 
 #include "app/main_screen.h"
+#include "app/run_progress_mirror.h"
 #include "core_services.h"
 #include "l10n/app_localizations.h"
 #include "l10n/locale_resolution.h"
@@ -67,6 +68,9 @@ VeltoStudioApp::VeltoStudioApp(Platform& platform, QMainWindow& window,
         *m_workflow, *m_services, platform,
         [this](std::optional<AppLocale> locale) { setLocale(std::move(locale)); }, &window);
     window.setCentralWidget(m_screen);
+    new RunProgressMirror(
+        m_workflow->run(), platform, window, [this] { return applicationTitle(); },
+        std::chrono::seconds(10), this);
     // Right after the first frame: start-up work, then the stored language.
     QTimer::singleShot(0, this, [this] { m_workflow->start(); });
     QTimer::singleShot(0, this, &VeltoStudioApp::initLocale);

@@ -72,6 +72,7 @@ QComboBox::drop-down { border: none; width: 28px; }
 QComboBox::down-arrow { image: url(:/assets/icons/ui/chevron-down.svg); width: 12px; height: 12px; }
 QDialog { background: @surface; }
 QFrame#fileCard { background: @surface; border: 1px solid @border; border-radius: 12px; }
+QFrame#runSummaryBar { background: @surface; border: 1px solid @border; border-radius: 12px; }
 QTableView#fileTable {
     background: @surface; border: none; border-top: 1px solid @border; font-size: 13px;
     border-bottom-left-radius: 12px; border-bottom-right-radius: 12px;

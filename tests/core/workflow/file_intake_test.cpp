@@ -159,7 +159,7 @@ TEST_F(FileIntakeTest, DropsAddPhotosAndCountTheRestButNotDuringARun)
     // A drop never moves the file dialog's start folder.
     EXPECT_EQ(store().values.value(settings::kDefaultDirectory).toString(), path("drop"));
 
-    table().setProcessing(true);
+    table().beginRun(files());
     intake().addPaths({path("drop/more")});
     EXPECT_EQ(files().size(), 2);
 }

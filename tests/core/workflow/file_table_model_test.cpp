@@ -53,7 +53,7 @@ TEST(FileTableModel, AReportForOneOfAThousandFilesChangesThatRowAlone)
 {
     EnglishTable model;
     model.append(photos(1000));
-    model.setProcessing(true);
+    model.beginRun(model.files());
     QSignalSpy changed(&model, &FileTableModel::dataChanged);
 
     model.setProgress("/card/IMG_737.dng", FileProgress::writingStarted());
@@ -137,13 +137,76 @@ TEST(FileTableModel, CellsShowTheFileItsCameraAndItsProgressDuringARun)
     EXPECT_EQ(cell(2, FileTableModel::cameraColumn), "Sony α1");
     EXPECT_EQ(cell(0, FileTableModel::cameraColumn), "Nikon Z8");
 
-    model.setProgress("/card/IMG_3.dng", FileProgress::done());
-    EXPECT_EQ(cell(2, FileTableModel::actionsColumn), "") << "progress shows only during a run";
+    EXPECT_EQ(cell(2, FileTableModel::actionsColumn), "") << "no status before a run";
     EXPECT_EQ(model.index(2, FileTableModel::actionsColumn).data(Qt::AccessibleTextRole), "Remove");
-    model.setProcessing(true);
+    model.beginRun(model.files());
+    model.setProgress("/card/IMG_3.dng", FileProgress::done());
     EXPECT_EQ(cell(2, FileTableModel::actionsColumn), "Done 100.0%");
     EXPECT_EQ(cell(0, FileTableModel::actionsColumn), "Queued…") << "no report yet";
     EXPECT_EQ(model.headerData(FileTableModel::capturedColumn, Qt::Horizontal), "Captured At");
+}
+
+TEST(FileTableModel, EachRowKeepsItsLastOutcomeUntilItsFileOrCameraChanges)
+{
+    EnglishTable model;
+    model.append(photos(5));
+    for (int row = 0; row < 5; ++row)
+        model.setRead(row, std::nullopt,
+                      row == 4 ? std::optional<QString>("File is empty") : std::nullopt);
+    model.setGlobalCamera("Sony", "α1");
+    model.setOutputLocationSource([] { return OutputLocation{OutputMode::custom, "/out"}; });
+    const auto cell = [&](int row, int role = Qt::DisplayRole) {
+        return model.index(row, FileTableModel::actionsColumn).data(role).toString();
+    };
+    EXPECT_EQ(cell(4), "Not readable: File is empty") << "said at once, before any run";
+    EXPECT_EQ(model.index(0, FileTableModel::nameColumn).data(Qt::AccessibleDescriptionRole),
+              "Output: /out/IMG_0_modified.dng");
+
+    model.beginRun(model.files().mid(0, 4));
+    EXPECT_EQ(cell(0), "Queued…");
+    const QList<ProcessResult> results{
+        {FileOutcome::done, "", "/card/IMG_0.dng", "/out/IMG_0_modified.dng", std::nullopt},
+        {FileOutcome::failed, "", "/card/IMG_1.dng", std::nullopt, "ExifTool said no"},
+        {FileOutcome::skipped, "", "/card/IMG_2.dng", std::nullopt, "the output exists"},
+        {FileOutcome::cancelled, "", "/card/IMG_3.dng", std::nullopt, "the run was cancelled"},
+    };
+    for (const ProcessResult& result : results)
+        model.setOutcome(result);
+    model.endRun();
+    const struct {
+        int row;
+        FileTableModel::RowStatus status;
+        const char* text;
+        const char* tooltip;
+    } cases[] = {
+        {0, FileTableModel::RowStatus::done, "Done: IMG_0_modified.dng",
+         "Output: /out/IMG_0_modified.dng"},
+        {1, FileTableModel::RowStatus::failed, "Failed: ExifTool said no",
+         "Failed: ExifTool said no"},
+        {2, FileTableModel::RowStatus::skipped, "Skipped: the output exists",
+         "Skipped: the output exists"},
+        {3, FileTableModel::RowStatus::stopped, "Stopped", "Stopped"},
+        {4, FileTableModel::RowStatus::notReadable, "Not readable: File is empty",
+         "Not readable: File is empty"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(model.rowStatus(c.row), c.status);
+        EXPECT_EQ(cell(c.row), c.text);
+        EXPECT_EQ(cell(c.row, Qt::ToolTipRole), c.tooltip);
+        EXPECT_EQ(cell(c.row, Qt::AccessibleTextRole), QString(c.text) + "; Remove");
+        EXPECT_EQ(cell(c.row, FileTableModel::copyTextRole), c.text);
+    }
+
+    // A file's own camera forgets its outcome; a new global camera forgets those of the
+    // rows that follow it.
+    model.replace(1, model.file(1).copyWith(
+                         {.customBrand = "Nikon", .customModel = "Z8", .useCustomCamera = true}));
+    EXPECT_EQ(model.rowStatus(1), FileTableModel::RowStatus::none);
+    EXPECT_EQ(model.rowStatus(0), FileTableModel::RowStatus::done);
+    model.setGlobalCamera("Canon", "EOS R5");
+    EXPECT_EQ(model.rowStatus(0), FileTableModel::RowStatus::none);
+    EXPECT_EQ(model.rowStatus(4), FileTableModel::RowStatus::notReadable);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "pages/files/file_table_view.h"
 #include "pages/files/output_location_field.h"
 #include "pages/files/processing_speed_control.h"
+#include "pages/files/run_summary_bar.h"
 #include "platform/platform.h"
 #include "style/app_colors.h"
 #include "style/app_theme.h"
@@ -168,6 +169,7 @@ FileProcessingArea::FileProcessingArea(Workflow& workflow, AppSettings& settings
     layout->setContentsMargins(20, 20, 20, 20);
     layout->setSpacing(16);
     layout->addWidget(card, 1);
+    layout->addWidget(new RunSummaryBar(run, this));
     layout->addLayout(bar);
 
     connect(m_clear, &QPushButton::clicked, &intake, &FileIntake::clearFiles);
@@ -182,6 +184,7 @@ FileProcessingArea::FileProcessingArea(Workflow& workflow, AppSettings& settings
             [this](int row) { emit cameraDialogRequested(row); });
     connect(m_table, &FileTableView::removeRequested, &intake, &FileIntake::removeFile);
     connect(m_table, &FileTableView::copyRequested, this, &FileProcessingArea::copyCell);
+    connect(m_table, &FileTableView::showInFolderRequested, &run, &RunController::showInFolder);
     connect(m_output, &OutputLocationField::copyRequested, this, [this](const QString& text) {
         copy(text, AppLocalizations::of(this).outputDirectoryCopied());
     });
@@ -278,6 +281,9 @@ void FileProcessingArea::copyCell(const QModelIndex& index)
         break;
     case FileTableModel::capturedColumn:
         copy(text.toString(), l10n.captureTimeCopied());
+        break;
+    case FileTableModel::actionsColumn:
+        copy(text.toString(), l10n.statusCopied());
         break;
     default:
         break;

@@ -30,9 +30,36 @@ QRect cameraButtonIn(const QRect& cell)
     return cell.adjusted(6, 9, -6, -9);
 }
 
+// At the cell's right end, so that a row's status reads beside it.
 QRect deleteButtonIn(const QRect& cell)
 {
-    return QRect(cell.center().x() - 14, cell.center().y() - 14, 28, 28);
+    return QRect(cell.right() - 36, cell.center().y() - 14, 28, 28);
+}
+
+// The icon and colour of a row's status.
+struct StatusLook {
+    const char* icon;
+    QColor color;
+};
+
+std::optional<StatusLook> lookOf(FileTableModel::RowStatus status)
+{
+    using RowStatus = FileTableModel::RowStatus;
+    switch (status) {
+    case RowStatus::done:
+        return StatusLook{"success", colors::kAccent};
+    case RowStatus::failed:
+    case RowStatus::notReadable:
+        return StatusLook{"error", colors::kErrorText};
+    case RowStatus::skipped:
+        return StatusLook{"warning", colors::kWarning};
+    case RowStatus::stopped:
+        return StatusLook{"stop", colors::kSecondaryText};
+    case RowStatus::none:
+    case RowStatus::inRun:
+        break;
+    }
+    return std::nullopt;
 }
 
 // A queued file, or one without a report yet, shows a bar that runs to and fro.
@@ -63,13 +90,20 @@ public:
             paintCellBackground(*painter, option, index);
             paintCameraButton(*painter, option, index.data().toString());
             return;
-        case FileTableModel::actionsColumn:
+        case FileTableModel::actionsColumn: {
             paintCellBackground(*painter, option, index);
-            if (m_model.isProcessing())
+            const auto status =
+                FileTableModel::RowStatus(index.data(FileTableModel::rowStatusRole).toInt());
+            if (status == FileTableModel::RowStatus::inRun) {
                 paintProgress(*painter, option, m_model.progressOf(row), index.data().toString());
-            else
+                return;
+            }
+            if (const auto look = lookOf(status))
+                paintStatus(*painter, option, *look, m_model.statusWord(row));
+            if (!m_model.isProcessing())
                 paintDeleteButton(*painter, option);
             return;
+        }
         default:
             break;
         }
@@ -126,6 +160,23 @@ private:
         painter.setPen(colors::kText);
         painter.drawText(label, Qt::AlignVCenter | Qt::AlignLeft,
                          option.fontMetrics.elidedText(text, Qt::ElideRight, label.width()));
+        painter.restore();
+    }
+
+    // The row's status: its icon and word, left of the delete button; the reason or the
+    // output is the tooltip's and a screen reader's.
+    static void paintStatus(QPainter& painter, const QStyleOptionViewItem& option,
+                            const StatusLook& look, const QString& word)
+    {
+        const QRect cell = option.rect.adjusted(8, 0, -44, 0);
+        painter.save();
+        painter.drawPixmap(
+            cell.left(), cell.center().y() - 8,
+            svgIcon(QStringLiteral(":/assets/icons/ui/%1.svg").arg(look.icon), 16, look.color));
+        painter.setPen(look.color);
+        const QRect label = cell.adjusted(22, 0, 0, 0);
+        painter.drawText(label, Qt::AlignVCenter | Qt::AlignLeft,
+                         option.fontMetrics.elidedText(word, Qt::ElideRight, label.width()));
         painter.restore();
     }
 
@@ -209,7 +260,7 @@ FileTableView::FileTableView(FileTableModel& model, QWidget* parent)
     const std::pair<FileTableModel::Column, int> widths[] = {
         {FileTableModel::indexColumn, 56},   {FileTableModel::sizeColumn, 80},
         {FileTableModel::deviceColumn, 190}, {FileTableModel::capturedColumn, 160},
-        {FileTableModel::cameraColumn, 200}, {FileTableModel::actionsColumn, 96},
+        {FileTableModel::cameraColumn, 200}, {FileTableModel::actionsColumn, 150},
     };
     for (const auto& [column, width] : widths) {
         header->setSectionResizeMode(column, QHeaderView::Fixed);
@@ -284,13 +335,22 @@ void FileTableView::mouseReleaseEvent(QMouseEvent* event)
 void FileTableView::contextMenuEvent(QContextMenuEvent* event)
 {
     const QModelIndex index = indexAt(event->pos());
-    if (!isCopyable(index))
+    const bool done =
+        index.isValid() && m_model.rowStatus(index.row()) == FileTableModel::RowStatus::done;
+    if (!isCopyable(index) && !done)
         return;
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("fileTableMenu"));
-    const QAction* copy = menu.addAction(AppLocalizations::of(this).copyText());
-    if (menu.exec(event->globalPos()) == copy)
+    const AppLocalizations& l10n = AppLocalizations::of(this);
+    QAction* copy = isCopyable(index) ? menu.addAction(l10n.copyText()) : nullptr;
+    QAction* show = done ? menu.addAction(l10n.showInFolder()) : nullptr;
+    if (show)
+        show->setObjectName(QStringLiteral("showInFolderAction"));
+    const QAction* chosen = menu.exec(event->globalPos());
+    if (chosen && chosen == copy)
         emit copyRequested(index);
+    else if (chosen && chosen == show)
+        emit showInFolderRequested(index.row());
 }
 
 void FileTableView::keyPressEvent(QKeyEvent* event)

@@ -32,6 +32,7 @@ signals:
     void cameraRequested(int row);
     void removeRequested(int row);
     void copyRequested(const QModelIndex& index);
+    void showInFolderRequested(int row);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -132,17 +132,21 @@ TEST_F(FileTableTest, PickedPhotosAreReadStartedAndWrittenFromTheWindow)
     });
     QHash<int, QString> lastProgress;
     QObject::connect(&model(), &FileTableModel::dataChanged, [&](const QModelIndex& from) {
-        if (workflow().run().isProcessing())
+        if (model().rowStatus(from.row()) == FileTableModel::RowStatus::inRun)
             lastProgress[from.row()] = cell(from.row(), FileTableModel::actionsColumn);
     });
     startAndWait();
     EXPECT_EQ(actionsDuringRun, QStringList{"Queued…"});
-    EXPECT_EQ(bannerText(), "处理完成：成功 4/4 个文件");
-    for (int row = 0; row < 4; ++row)
+    EXPECT_EQ(find<QLabel>("runSummaryText")->text(), "Finished: 4 done, 0 failed, 0 skipped");
+    for (int row = 0; row < 4; ++row) {
         EXPECT_EQ(lastProgress.value(row), "Done 100.0%") << row;
+        EXPECT_EQ(cell(row, FileTableModel::actionsColumn),
+                  QString("Done: IMG_%1_modified.dng").arg(row))
+            << "each row keeps how it ended";
+    }
     EXPECT_EQ(model().index(0, FileTableModel::actionsColumn).data(Qt::AccessibleTextRole),
-              "Remove")
-        << "the delete buttons are back";
+              "Done: IMG_0_modified.dng; Remove")
+        << "the delete buttons are back, beside the outcome";
 
     EXPECT_EQ(tagsOf(path("card/IMG_0_modified.dng")).value("UniqueCameraModel").toString(),
               "Nikon Z 6_3");
@@ -158,10 +162,8 @@ TEST_F(FileTableTest, StopEndsARunWhoseConverterHangsAndLeavesNothing)
             .toUtf8());
     QStringList photos{dng("stop/IMG_1.dng")};
     for (const char* name : {"stop/IMG_2.CR3", "stop/IMG_3.CR3"}) {
-        QFile raw(path(name));
-        ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
-        raw.write("raw");
-        photos << raw.fileName();
+        ASSERT_TRUE(testing::writeTestDng(path(name)));
+        photos << path(name);
     }
     pick(photos);
     workflow().cameras().setGlobalCamera("Sony", "α1");
@@ -180,7 +182,9 @@ TEST_F(FileTableTest, StopEndsARunWhoseConverterHangsAndLeavesNothing)
     for (int row = 0; row < 3; ++row) {
         EXPECT_EQ(model().progressOf(row)->status(), FileProcessStatus::cancelled) << row;
         EXPECT_EQ(model().progressOf(row)->reason(), "the run was cancelled") << row;
+        EXPECT_EQ(cell(row, FileTableModel::actionsColumn), "Stopped") << row;
     }
+    EXPECT_EQ(find<QLabel>("runSummaryText")->text(), "Stopped: 0 done, 0 failed, 3 skipped");
     EXPECT_FALSE(button("stopButton")->isVisible());
     EXPECT_EQ(QDir(path("stop")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({"IMG_1.dng", "IMG_2.CR3", "IMG_3.CR3"}));
