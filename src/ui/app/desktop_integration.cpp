@@ -34,7 +34,8 @@ void FreedesktopFileManager::showItems(const QStringList& paths)
     for (const QString& path : paths)
         uris << QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded());
     QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"),
+        QStringLiteral("/org/freedesktop/FileManager1"),
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
     call << uris << QString();
     // Asked without waiting: a file manager that starts on demand may take a moment, and
@@ -42,17 +43,14 @@ void FreedesktopFileManager::showItems(const QStringList& paths)
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call));
     const QString first = paths.first();
     const ProgramStarter start = m_start;
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
-                     [watcher, first, start] {
-                         if (watcher->isError()) {
-                             qCDebug(logApp).noquote()
-                                 << QStringLiteral("No file manager on the bus: ") +
-                                        watcher->error().message();
-                             start(QStringLiteral("xdg-open"),
-                                   {QFileInfo(first).absolutePath()});
-                         }
-                         watcher->deleteLater();
-                     });
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [watcher, first, start] {
+        if (watcher->isError()) {
+            qCDebug(logApp).noquote()
+                << QStringLiteral("No file manager on the bus: ") + watcher->error().message();
+            start(QStringLiteral("xdg-open"), {QFileInfo(first).absolutePath()});
+        }
+        watcher->deleteLater();
+    });
 }
 
 void FreedesktopFileManager::openFolderOf(const QString& path) const
@@ -102,7 +100,8 @@ void FreedesktopRunIndicator::notify(const QString& title, const QString& body)
     if (!m_bus.isConnected())
         return;
     QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
     const QString application = m_desktopId.section(u'.', 0, 0);
     call << title << uint(0) << application << title << body << QStringList()

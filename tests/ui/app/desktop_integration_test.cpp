@@ -132,8 +132,9 @@ TEST(DesktopIntegration, MacAndWindowsRevealTheFilesWithTheirOwnCommands)
     CommandFileManager(RevealSystem::macOS, recordStart).showItems({"/a/1.dng", "/a/2.dng"});
     CommandFileManager(RevealSystem::windows, recordStart).showItems({"/a/1.dng", "/a/2.dng"});
     CommandFileManager(RevealSystem::windows, recordStart).showItems({});
-    EXPECT_EQ(started, (QList<QStringList>{{"open", "-R", "/a/1.dng", "/a/2.dng"},
-                                           {"explorer", "/select," + QDir::toNativeSeparators("/a/1.dng")}}));
+    EXPECT_EQ(started, (QList<QStringList>{
+                           {"open", "-R", "/a/1.dng", "/a/2.dng"},
+                           {"explorer", "/select," + QDir::toNativeSeparators("/a/1.dng")}}));
 }
 
 TEST(DesktopIntegration, TheTaskBarSeesTheProgressAndTheDesktopTheNotification)
@@ -169,8 +170,9 @@ TEST_F(RunProgressMirrorTest, ARunShowsInTheTitleTheTaskBarAndANotificationWhenL
     // threshold of nothing; the application's own one notifies after ten seconds only.
     testing::FakePlatform other;
     QWidget neverActive;
-    RunProgressMirror mirror(workflow().run(), other.platform, neverActive,
-                             [] { return "Velto Studio"; }, std::chrono::milliseconds(0));
+    RunProgressMirror mirror(
+        workflow().run(), other.platform, neverActive, [] { return "Velto Studio"; },
+        std::chrono::milliseconds(0));
     pick({dng("p/IMG_1.dng"), dng("p/IMG_2.dng")});
     workflow().cameras().setGlobalCamera("Sony", "α1");
     testing::waitForTask(workflow().run().processFiles());

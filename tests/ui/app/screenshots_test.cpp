@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -64,6 +65,14 @@ void saveShot(QMainWindow& window, const char* language, const QString& shot)
     EXPECT_TRUE(window.grab().save(file)) << file.toStdString();
 }
 
+// Saves one widget (a dialog of its own) as <language>-<shot>.png.
+void saveWidgetShot(QWidget& widget, const char* language, const QString& shot)
+{
+    const QString file =
+        QStringLiteral("%1/%2-%3.png").arg(QStringLiteral(VELTO_SCREENSHOT_DIR), language, shot);
+    EXPECT_TRUE(widget.grab().save(file)) << file.toStdString();
+}
+
 TEST(Screenshots, EveryPageInEveryLanguage)
 {
     QTemporaryDir photos;
@@ -84,6 +93,9 @@ TEST(Screenshots, EveryPageInEveryLanguage)
         QDir().mkpath(photos.filePath("card"));
         ASSERT_TRUE(testing::writeTestDng(picked.last(), tags));
     }
+    // And one that cannot be read.
+    picked << photos.filePath("card/DSC_0002.NEF");
+    QFile(picked.last()).open(QIODevice::WriteOnly);
     testing::ScopedEnvironment environment;
     environment.set("TEMPLATE_DNG", photos.filePath("template.dng").toUtf8());
     environment.set("CONVERTER_LOG", photos.filePath("converter.log").toUtf8());
@@ -143,6 +155,28 @@ TEST(Screenshots, EveryPageInEveryLanguage)
         QFile::remove(go);
         save(QStringLiteral("finished"));
         TopBannerHost::of(screen)->closeCurrent();
+
+        // The questions before a run: outputs that exist, then no converter.
+        const auto question = [&](const char* box, const char* shot) {
+            auto asking = workflow.run().processFiles();
+            QMessageBox* shown = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return (shown = window.findChild<QMessageBox*>(box)) && shown->isVisible(); },
+                10000));
+            saveShot(window, name, QString::fromLatin1(shot));
+            saveWidgetShot(*shown, name, QString::fromLatin1(shot) + "-dialog");
+            QTest::mouseClick(shown->findChild<QAbstractButton*>("cancelButton"), Qt::LeftButton);
+            testing::waitForTask(std::move(asking));
+        };
+        question("existingOutputsDialog", "question-existing");
+        const QByteArray converter = qgetenv("DNG_CONVERTER_PATH");
+        environment.unset("DNG_CONVERTER_PATH");
+        fake.preferences->values.remove(settings::kDngConverterPath);
+        question("missingConverterDialog", "question-converter");
+        environment.set("DNG_CONVERTER_PATH", converter);
+        for (const QString& output :
+             QDir(photos.filePath("card")).entryList({"*_modified*.dng"}, QDir::Files))
+            QFile::remove(photos.filePath("card/" + output));
 
         // The camera dialog: a brand's models, a search, the favourites with and without
         // entries, and the title for one file.

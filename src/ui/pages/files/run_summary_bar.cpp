@@ -28,8 +28,8 @@ RunSummaryBar::RunSummaryBar(RunController& run, QWidget* parent)
     AppButtons::secondary(m_showOutputs);
     AppButtons::secondary(m_retryFailed);
     m_dismiss->setProperty("controlStyle", QStringLiteral("compact"));
-    m_dismiss->setIcon(QIcon(
-        svgIcon(QStringLiteral(":/assets/icons/ui/close.svg"), 16, colors::kSecondaryText)));
+    m_dismiss->setIcon(
+        QIcon(svgIcon(QStringLiteral(":/assets/icons/ui/close.svg"), 16, colors::kSecondaryText)));
     for (QPushButton* button : {m_showOutputs, m_retryFailed, m_dismiss})
         button->setCursor(Qt::PointingHandCursor);
 
@@ -60,9 +60,9 @@ void RunSummaryBar::refresh()
         return;
     const AppLocalizations& l10n = AppLocalizations::of(this);
     const bool clean = summary->failed == 0 && summary->skipped == 0 && !summary->stopped;
-    m_icon->setPixmap(svgIcon(
-        QStringLiteral(":/assets/icons/ui/%1.svg").arg(clean ? "success" : "warning"), 18,
-        clean ? colors::kAccent : colors::kWarning));
+    m_icon->setPixmap(
+        svgIcon(QStringLiteral(":/assets/icons/ui/%1.svg").arg(clean ? "success" : "warning"), 18,
+                clean ? colors::kAccent : colors::kWarning));
     const QString text = m_run.summaryText();
     if (m_text->text() != text) {
         m_text->setText(text);

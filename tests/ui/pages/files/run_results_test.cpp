@@ -57,7 +57,8 @@ TEST_F(RunResultsTest, RowsKeepTheirOutcomesAndTheSummaryOffersOutputsAndRetry)
     pick(photos);
     EXPECT_EQ(status(3), "Not readable: File is empty") << "before any run";
     workflow().cameras().setGlobalCamera("Sony", "α1");
-    EXPECT_EQ(workflow().fileTable()
+    EXPECT_EQ(workflow()
+                  .fileTable()
                   .index(0, FileTableModel::nameColumn)
                   .data(Qt::AccessibleDescriptionRole),
               "Output: " + path("m/IMG_1_modified.dng"));
