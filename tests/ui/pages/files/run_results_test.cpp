@@ -5,11 +5,15 @@
 #include "support/file_contents.h"
 
 #include <gtest/gtest.h>
+#include <QContextMenuEvent>
 #include <QDateTime>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 namespace velto {
 namespace {
@@ -76,6 +80,27 @@ TEST_F(RunResultsTest, RowsKeepTheirOutcomesAndTheSummaryOffersOutputsAndRetry)
     EXPECT_EQ(m_fake.fileManager->shown.first(),
               QStringList({path("m/IMG_1_modified.dng"), path("m/IMG_2_modified.dng"),
                            path("m/IMG_3_modified.dng")}));
+
+    // A done row's context menu shows its output in its folder.
+    QTableView* table = find<QTableView>("fileTable");
+    bool menuShown = false;
+    QTimer::singleShot(100, [this, &menuShown] {
+        QMenu* menu = find<QMenu>("fileTableMenu");
+        ASSERT_TRUE(menu);
+        menuShown = true;
+        QAction* show = menu->findChild<QAction*>("showInFolderAction");
+        ASSERT_TRUE(show);
+        menu->setActiveAction(show);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    const QRect cell =
+        table->visualRect(workflow().fileTable().index(1, FileTableModel::nameColumn));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, cell.center(),
+                            table->viewport()->mapToGlobal(cell.center()));
+    QCoreApplication::sendEvent(table->viewport(), &event);
+    EXPECT_TRUE(menuShown);
+    ASSERT_EQ(m_fake.fileManager->shown.size(), 2);
+    EXPECT_EQ(m_fake.fileManager->shown.last(), QStringList({path("m/IMG_2_modified.dng")}));
 
     // Retry runs the failed file alone; the done rows keep their outcome.
     runFrom("retryFailedButton");
