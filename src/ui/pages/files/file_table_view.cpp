@@ -260,7 +260,7 @@ FileTableView::FileTableView(FileTableModel& model, QWidget* parent)
     const std::pair<FileTableModel::Column, int> widths[] = {
         {FileTableModel::indexColumn, 56},   {FileTableModel::sizeColumn, 80},
         {FileTableModel::deviceColumn, 190}, {FileTableModel::capturedColumn, 160},
-        {FileTableModel::cameraColumn, 200}, {FileTableModel::actionsColumn, 150},
+        {FileTableModel::cameraColumn, 200}, {FileTableModel::actionsColumn, 170},
     };
     for (const auto& [column, width] : widths) {
         header->setSectionResizeMode(column, QHeaderView::Fixed);
