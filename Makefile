@@ -8,6 +8,7 @@ BUILD_TYPE ?= RelWithDebInfo
 PACKAGES := \
 	g++ cmake ninja-build \
 	qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n \
+	qt6-tools-dev qt6-l10n-tools \
 	qcoro-qt6-dev \
 	fonts-noto-cjk \
 	libimage-exiftool-perl \

@@ -272,8 +272,10 @@ const MessageCase kMessages[] = {
                             l.languageEnglish()}
              .join(u'|');
      },
-     "Language|System Default|Chinese|Traditional Chinese|English",
-     "语言|跟随系统|中文|繁体中文|英语", "語言|跟隨系統|簡體中文|繁體中文|英文"},
+     // Each language in its own script, in every language: a person who switched by
+     // mistake finds the way back.
+     "Language|System Default|简体中文|繁體中文|English",
+     "语言|跟随系统|简体中文|繁體中文|English", "語言|跟隨系統|简体中文|繁體中文|English"},
 };
 
 class MessageTable : public ::testing::TestWithParam<MessageCase> {};

@@ -53,7 +53,7 @@ TEST_F(SettingsScreenTest, WithNothingStoredItShowsTheDefaults)
     EXPECT_EQ(languageField()->label(), "System Default");
     EXPECT_EQ(languageField()->width(), 240);
     EXPECT_EQ(menuTexts(),
-              QStringList({"System Default*", "Chinese", "Traditional Chinese", "English"}));
+              QStringList({"System Default*", "简体中文", "繁體中文", "English"}));
 }
 
 TEST_F(SettingsScreenTest, TheConverterSectionFollowsTheMainScreensDetectionLive)
@@ -217,12 +217,12 @@ TEST_F(SettingsScreenTest, ChoosingALanguageReRendersThePageAtOnce)
     EXPECT_EQ(m_fake.preferences->values.value(settings::kLocaleOverride), "zh_Hant");
     EXPECT_EQ(text("settingsTitle"), "設定");
     EXPECT_EQ(languageField()->label(), "繁體中文");
-    EXPECT_EQ(menuTexts(), QStringList({"跟隨系統", "簡體中文", "繁體中文*", "英文"}));
+    EXPECT_EQ(menuTexts(), QStringList({"跟隨系統", "简体中文", "繁體中文*", "English"}));
     EXPECT_EQ(radio("outputSourceChoice")->text(), "與來源檔案同目錄");
     EXPECT_EQ(text("converterStatus"), "未偵測到");
 
     languageField()->menu()->actions().at(1)->trigger();
-    EXPECT_EQ(menuTexts(), QStringList({"跟随系统", "中文*", "繁体中文", "英语"}));
+    EXPECT_EQ(menuTexts(), QStringList({"跟随系统", "简体中文*", "繁體中文", "English"}));
 }
 
 TEST_F(SettingsScreenTest, AnUnknownStoredLanguageShowsTheSystemDefaultAndMarksNothing)
@@ -232,7 +232,7 @@ TEST_F(SettingsScreenTest, AnUnknownStoredLanguageShowsTheSystemDefaultAndMarksN
     m_screen->selectNavigationItem(1);
     EXPECT_EQ(languageField()->label(), "System Default");
     EXPECT_EQ(menuTexts(),
-              QStringList({"System Default", "Chinese", "Traditional Chinese", "English"}));
+              QStringList({"System Default", "简体中文", "繁體中文", "English"}));
 }
 
 TEST_F(SettingsScreenTest, AShortWindowScrollsThePage)
