@@ -933,4 +933,115 @@ QString AppLocalizations::platformBlog() const
     return text(QT_TRANSLATE_NOOP3("AppLocalizations", "Blog", "platformBlog"));
 }
 
+QString AppLocalizations::setGlobalCameraFirst() const
+{
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "Choose the camera for all files first",
+                                   "setGlobalCameraFirst"));
+}
+
+QString AppLocalizations::appliedGlobalToAll(const QString& brand, const QString& model) const
+{
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations",
+                                   "Applied the camera for all files (%1 %2) to every file",
+                                   "appliedGlobalToAll"))
+        .arg(brand, model);
+}
+
+QString AppLocalizations::selectedPathNotAProgram() const
+{
+    return text(QT_TRANSLATE_NOOP3(
+        "AppLocalizations",
+        "The selected path holds no program to run; please choose Adobe DNG Converter.app",
+        "selectedPathNotAProgram"));
+}
+
+QString AppLocalizations::chooseCameraForEveryFile() const
+{
+    return text(QT_TRANSLATE_NOOP3(
+        "AppLocalizations",
+        "Choose a camera brand and model for every file (for all files at once or one by one)",
+        "chooseCameraForEveryFile"));
+}
+
+QString AppLocalizations::runStarting(int count) const
+{
+    return text(QT_TRANSLATE_N_NOOP3("AppLocalizations", "Processing %n file(s)…", "runStarting"),
+                count);
+}
+
+QString AppLocalizations::runFailed(const QString& error) const
+{
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "Processing failed: %1", "runFailed"))
+        .arg(error);
+}
+
+QString AppLocalizations::pickFilesFailed(const QString& error) const
+{
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "Cannot pick files: %1", "pickFilesFailed"))
+        .arg(error);
+}
+
+QString AppLocalizations::downloadGuideTitle() const
+{
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "Download Adobe DNG Converter",
+                                   "downloadGuideTitle"));
+}
+
+QString AppLocalizations::officialLink() const
+{
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "Official page", "officialLink"));
+}
+
+QString AppLocalizations::mirrorLink() const
+{
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "Baidu Netdisk mirror", "mirrorLink"));
+}
+
+QString AppLocalizations::adobeDngConverterPage() const
+{
+    return text(QT_TRANSLATE_NOOP3(
+        "AppLocalizations", "https://helpx.adobe.com/camera-raw/using/adobe-dng-converter.html",
+        "adobeDngConverterPage"));
+}
+
+QString AppLocalizations::close() const
+{
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "Close", "close"));
+}
+
+QString AppLocalizations::feedbackTitle() const
+{
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "Feedback", "feedbackTitle"));
+}
+
+QString AppLocalizations::emailHeading() const
+{
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "Email", "emailHeading"));
+}
+
+QString AppLocalizations::photographyGroup() const
+{
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "Photography group", "photographyGroup"));
+}
+
+QString AppLocalizations::productFeedbackGroup() const
+{
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "Product feedback", "productFeedbackGroup"));
+}
+
+QString AppLocalizations::sendEmail() const
+{
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "Send email", "sendEmail"));
+}
+
+QString AppLocalizations::emailCopied() const
+{
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "Email address copied", "emailCopied"));
+}
+
+QString AppLocalizations::clearDirectory() const
+{
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "Clear", "clearDirectory"));
+}
+
 } // namespace velto

@@ -43,7 +43,7 @@ void CameraChoice::setFileCameraAt(int row, const QString& brand, const QString&
 void CameraChoice::applyGlobalToAll()
 {
     if (!m_global.isComplete()) {
-        emit notice({QStringLiteral("请先设置全局相机型号"), TopBannerVariant::warning,
+        emit notice({m_localizations().setGlobalCameraFirst(), TopBannerVariant::warning,
                      std::chrono::seconds(2)});
         return;
     }
@@ -51,9 +51,8 @@ void CameraChoice::applyGlobalToAll()
         if (m_table.file(row).useCustomCamera())
             m_table.replace(row, m_table.file(row).copyWith({.useCustomCamera = false}));
     }
-    emit notice(
-        {QStringLiteral("已将全局设置 (%1 %2) 应用到所有文件").arg(m_global.brand, m_global.model),
-         TopBannerVariant::info, std::chrono::seconds(2)});
+    emit notice({m_localizations().appliedGlobalToAll(m_global.brand, m_global.model),
+                 TopBannerVariant::info, std::chrono::seconds(2)});
 }
 
 // ---- Favourites ----

@@ -51,15 +51,15 @@ QCoro::Task<bool> ConverterStatus::selectPath()
             co_return false;
         const QString executable = DngConverterResolver::executableFor(*chosen);
         if (!fileExistsAt(executable)) {
-            emit notice({QStringLiteral("所选路径无有效可执行文件，请选择 Adobe DNG Converter.app"),
-                         TopBannerVariant::warning, kDefaultBannerDuration});
+            emit notice({m_localizations().selectedPathNotAProgram(), TopBannerVariant::warning,
+                         kDefaultBannerDuration});
             co_return true;
         }
         m_resolver.setCustomPath(executable);
         detect();
     } catch (const std::exception& error) {
         if (self) {
-            emit notice({QStringLiteral("设置路径失败：") + errorText(error),
+            emit notice({m_localizations().dngSetPathFailed(errorText(error)),
                          TopBannerVariant::error, kDefaultBannerDuration});
         }
     }

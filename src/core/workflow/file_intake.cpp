@@ -77,7 +77,7 @@ QCoro::Task<> FileIntake::selectFiles()
         if (!self)
             co_return;
         emit loadingChanged();
-        m_errors.set(QStringLiteral("选择文件失败: ") + errorText(error));
+        m_errors.set(m_localizations().pickFilesFailed(errorText(error)));
     }
 }
 

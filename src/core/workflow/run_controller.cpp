@@ -126,8 +126,8 @@ QCoro::Task<> RunController::run(QList<FileModel> files)
         return file.targetCamera(global).isComplete();
     });
     if (!everyCameraComplete) {
-        emit notice({QStringLiteral("请为所有文件选择相机品牌和型号（可用全局或单文件自定义）"),
-                     TopBannerVariant::warning, std::chrono::seconds(3)});
+        emit notice({m_localizations().chooseCameraForEveryFile(), TopBannerVariant::warning,
+                     std::chrono::seconds(3)});
         co_return;
     }
 
@@ -219,8 +219,8 @@ QCoro::Task<> RunController::run(QList<FileModel> files)
     const int settledCount = int(settled.size());
     emit progressChanged(settledCount, total);
     try {
-        emit notice({QStringLiteral("开始处理 %1 个文件…").arg(files.size()),
-                     TopBannerVariant::info, std::chrono::seconds(2)});
+        emit notice({m_localizations().runStarting(int(files.size())), TopBannerVariant::info,
+                     std::chrono::seconds(2)});
         QList<ProcessResult> results = settled;
         if (!runnable.isEmpty()) {
             FileService::PipelineOptions options{.convertConcurrency = m_concurrency,
@@ -277,7 +277,7 @@ QCoro::Task<> RunController::run(QList<FileModel> files)
         }
     } catch (const std::exception& error) {
         if (self) {
-            emit notice({QStringLiteral("处理失败：") + errorText(error), TopBannerVariant::error,
+            emit notice({m_localizations().runFailed(errorText(error)), TopBannerVariant::error,
                          std::chrono::seconds(3)});
         }
     }

@@ -26,8 +26,4 @@ inline const QString kGitHubProfile = QStringLiteral("https://github.example.com
 inline const QString kBlog = QStringLiteral("https://blog.example.org/");
 inline const QString kFeedbackEmail = QStringLiteral("feedback@example.com");
 
-// Adobe's own page for DNG Converter (Chinese edition), with its downloads.
-inline const QString kDngConverterOfficialPage =
-    QStringLiteral("https://helpx.adobe.com/cn/camera-raw/using/adobe-dng-converter.html");
-
 } // namespace velto::addresses

@@ -1,6 +1,6 @@
 #include "dialogs/download_guide_dialog.h"
 
-#include "content/outside_addresses.h"
+#include "l10n/app_localizations.h"
 #include "style/app_theme.h"
 #include "widgets/dialog_card.h"
 #include "widgets/link_row.h"
@@ -21,23 +21,23 @@ void showDownloadGuideDialog(QWidget* window, const std::optional<QString>& mirr
 {
     auto* card = new DialogCard(QStringLiteral("download"), kWidth, window);
     card->setObjectName(QStringLiteral("downloadGuideDialog"));
-    card->setTitle(QStringLiteral("下载 Adobe DNG Converter"));
+    const AppLocalizations& l10n = AppLocalizations::of(window);
+    card->setTitle(l10n.downloadGuideTitle());
 
-    const QString official = addresses::kDngConverterOfficialPage;
+    // Adobe's page in the reader's language where Adobe has one.
+    const QString official = l10n.adobeDngConverterPage();
     auto* officialRow = new LinkRow(
-        QStringLiteral("官网链接"), official, [openUrl, official] { openUrl(official); }, platform,
-        card);
+        l10n.officialLink(), official, [openUrl, official] { openUrl(official); }, platform, card);
     officialRow->setObjectName(QStringLiteral("officialLinkRow"));
     std::function<void()> openMirror;
     if (mirrorUrl && !mirrorUrl->isEmpty())
         openMirror = [openUrl, mirror = *mirrorUrl] {
             openUrl(mirror);
         };
-    auto* mirrorRow =
-        new LinkRow(QStringLiteral("百度网盘镜像"), mirrorUrl, openMirror, platform, card);
+    auto* mirrorRow = new LinkRow(l10n.mirrorLink(), mirrorUrl, openMirror, platform, card);
     mirrorRow->setObjectName(QStringLiteral("mirrorLinkRow"));
 
-    auto* close = new QPushButton(QStringLiteral("关闭"), card);
+    auto* close = new QPushButton(l10n.close(), card);
     close->setObjectName(QStringLiteral("downloadGuideClose"));
     AppButtons::secondary(close);
     close->setMinimumWidth(88);

@@ -274,8 +274,8 @@ const MessageCase kMessages[] = {
      },
      // Each language in its own script, in every language: a person who switched by
      // mistake finds the way back.
-     "Language|System Default|简体中文|繁體中文|English",
-     "语言|跟随系统|简体中文|繁體中文|English", "語言|跟隨系統|简体中文|繁體中文|English"},
+     "Language|System Default|简体中文|繁體中文|English", "语言|跟随系统|简体中文|繁體中文|English",
+     "語言|跟隨系統|简体中文|繁體中文|English"},
 };
 
 class MessageTable : public ::testing::TestWithParam<MessageCase> {};

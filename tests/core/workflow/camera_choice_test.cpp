@@ -234,14 +234,15 @@ TEST_F(CameraChoiceTest, ApplyingTheGlobalCameraNeedsBothPartsAndOverridesOwnCam
     cameras().setGlobalCamera("Sony", "");
     const QList<FileModel> before = files();
     cameras().applyGlobalToAll();
-    EXPECT_EQ(notices(),
-              QList<Notice>({{"请先设置全局相机型号", TopBannerVariant::warning, seconds(2)}}));
+    EXPECT_EQ(notices(), QList<Notice>({{"Choose the camera for all files first",
+                                         TopBannerVariant::warning, seconds(2)}}));
     EXPECT_EQ(files(), before);
 
     cameras().setGlobalCamera("Sony", "α7 IV");
     cameras().applyGlobalToAll();
-    EXPECT_EQ(notices().last(), (Notice{"已将全局设置 (Sony α7 IV) 应用到所有文件",
-                                        TopBannerVariant::info, seconds(2)}));
+    EXPECT_EQ(notices().last(),
+              (Notice{"Applied the camera for all files (Sony α7 IV) to every file",
+                      TopBannerVariant::info, seconds(2)}));
     EXPECT_EQ(files().first().customModel(), "Z6 III") << "kept for later";
     waitForTask(run().processFiles());
     const ExifToolService::ExifRead output =

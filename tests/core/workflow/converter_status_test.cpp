@@ -68,8 +68,11 @@ TEST_F(ConverterStatusTest, ChoosingTheConverterBundleStoresItsExecutable)
     // A folder without the executable.
     m_platform.fileDialog->nextDirectory = path("Apps");
     EXPECT_TRUE(waitForTask(converter().selectPath()));
-    EXPECT_EQ(notices(), QList<Notice>({{"所选路径无有效可执行文件，请选择 Adobe DNG Converter.app",
-                                         TopBannerVariant::warning, seconds(2)}}));
+    EXPECT_EQ(
+        notices(),
+        QList<Notice>(
+            {{"The selected path holds no program to run; please choose Adobe DNG Converter.app",
+              TopBannerVariant::warning, seconds(2)}}));
     EXPECT_FALSE(store().values.contains(settings::kDngConverterPath));
 
     m_platform.fileDialog->nextDirectory = bundle + "/Contents/MacOS";
@@ -84,7 +87,7 @@ TEST_F(ConverterStatusTest, ChoosingTheConverterBundleStoresItsExecutable)
     store().failing = true;
     m_platform.fileDialog->nextDirectory = bundle;
     waitForTask(converter().selectPath());
-    EXPECT_EQ(notices().last(), (Notice{"设置路径失败：preference store unavailable",
+    EXPECT_EQ(notices().last(), (Notice{"Failed to set path: preference store unavailable",
                                         TopBannerVariant::error, seconds(2)}));
 }
 

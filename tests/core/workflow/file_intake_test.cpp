@@ -172,7 +172,7 @@ TEST_F(FileIntakeTest, CancellingThePickChangesNothingAndAFailingDialogIsTheErro
 
     m_platform.fileDialog->failure = "no portal";
     waitForTask(intake().selectFiles());
-    EXPECT_EQ(m_workflow->errorMessage().text(), "选择文件失败: no portal");
+    EXPECT_EQ(m_workflow->errorMessage().text(), "Cannot pick files: no portal");
 }
 
 TEST_F(FileIntakeTest, StartUpRemembersHomeAsTheDefaultFolder)

@@ -37,7 +37,8 @@ TEST_F(RunControllerTest, RefusesToStartWithoutFilesOrCameras)
     cameras().setFileCamera(path("a/IMG_1.dng"), "Sony", "α1");
     notices().clear();
     waitForTask(run().processFiles());
-    EXPECT_EQ(notices(), QList<Notice>({{"请为所有文件选择相机品牌和型号（可用全局或单文件自定义）",
+    EXPECT_EQ(notices(), QList<Notice>({{"Choose a camera brand and model for every file (for all "
+                                         "files at once or one by one)",
                                          TopBannerVariant::warning, seconds(3)}}));
     EXPECT_FALSE(m_sawProcessing);
 }
@@ -52,7 +53,7 @@ TEST_F(RunControllerTest, OnlyDngFilesRunWithoutLookingForTheConverter)
 
     EXPECT_FALSE(store().values.contains(settings::kDngConverterPath));
     EXPECT_EQ(m_recorder->installDialogs, 0);
-    EXPECT_EQ(m_recorder->messages(), QStringList({"开始处理 2 个文件…"}));
+    EXPECT_EQ(m_recorder->messages(), QStringList({"Processing 2 files…"}));
     EXPECT_EQ(run().summaryText(), "Finished: 2 done, 0 failed, 0 skipped");
     EXPECT_FALSE(run().isProcessing());
     EXPECT_TRUE(m_sawProcessing);
@@ -143,12 +144,12 @@ TEST_F(RunControllerTest, ASecondStartWhileTheFirstRunsDoesNothing)
     auto second = run().processFiles();
     waitForTask(std::move(second));
     waitForTask(std::move(first));
-    EXPECT_EQ(m_recorder->messages().count("开始处理 1 个文件…"), 1);
+    EXPECT_EQ(m_recorder->messages().count("Processing 1 file…"), 1);
     EXPECT_EQ(exiftoolEvents().count("start"), 1 + 1) << "one read, then one writer for the file";
 
     // Once finished, a new start runs again.
     waitForTask(run().processFiles());
-    EXPECT_EQ(m_recorder->messages().count("开始处理 1 个文件…"), 2);
+    EXPECT_EQ(m_recorder->messages().count("Processing 1 file…"), 2);
 }
 
 TEST_F(RunControllerTest, EachRowSaysHowItEndedAndTheSummaryStaysUntilDismissed)

@@ -91,7 +91,8 @@ TEST_F(ConverterDialogsTest, SelectPathTellsAnInvalidChoiceAndClosesOnTheConvert
     click("selectConverterPathButton");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isBusy(); }, 5000));
     EXPECT_EQ(dialog->message(), invalid);
-    EXPECT_EQ(banner(), "所选路径无有效可执行文件，请选择 Adobe DNG Converter.app");
+    EXPECT_EQ(banner(),
+              "The selected path holds no program to run; please choose Adobe DNG Converter.app");
     EXPECT_FALSE(m_fake.preferences->values.contains(settings::kDngConverterPath));
 
     // The stand-in, chosen as a file where the converter is not a bundle.
@@ -134,7 +135,8 @@ TEST_F(ConverterDialogsTest, TheGuideCopiesAndOpensItsLinksAndAFailureReachesThe
     ASSERT_TRUE(guide && guide->isVisible());
     EXPECT_EQ(guide->width(), 640);
     EXPECT_TRUE(installDialog()) << "the install dialog stays under the guide";
-    const QString official = "https://helpx.adobe.com/cn/camera-raw/using/adobe-dng-converter.html";
+    // Adobe's English page in the English window.
+    const QString official = "https://helpx.adobe.com/camera-raw/using/adobe-dng-converter.html";
 
     auto* officialRow = find<LinkRow>("officialLinkRow");
     EXPECT_EQ(officialRow->findChild<QLabel*>("linkRowUrl")->text(), official);

@@ -219,7 +219,7 @@ TEST_F(InformationPagesTest, ProfilesAndTheMailAddressOpenAndCopy)
     EXPECT_EQ(m_fake.clipboard->text, "feedback@example.com");
     TransientMessage* message = TransientMessage::current(&m_window);
     ASSERT_TRUE(message);
-    EXPECT_EQ(message->text(), "邮箱已复制");
+    EXPECT_EQ(message->text(), "Email address copied");
     EXPECT_GE(message->y(), m_window.height() / 2); // at the bottom
     EXPECT_EQ(message->timer()->interval(), 4000);
     EXPECT_TRUE(message->timer()->isActive());
@@ -231,8 +231,8 @@ TEST_F(InformationPagesTest, ProfilesAndTheMailAddressOpenAndCopy)
 TEST_F(InformationPagesTest, ControlsHaveNamesAndCardsOpenFromTheKeyboard)
 {
     show(kFeedback);
-    EXPECT_EQ(button("emailCopy")->accessibleName(), "复制");
-    EXPECT_EQ(button("emailSend")->accessibleName(), "发送邮件");
+    EXPECT_EQ(button("emailCopy")->accessibleName(), "Copy");
+    EXPECT_EQ(button("emailSend")->accessibleName(), "Send email");
     QWidget* github = find("socialLink_github");
     EXPECT_EQ(github->accessibleName(), "GitHub");
     QTest::keyClick(github, Qt::Key_Return);
@@ -253,7 +253,7 @@ TEST_F(InformationPagesTest, ControlsHaveNamesAndCardsOpenFromTheKeyboard)
               "Frame Kit");
 }
 
-TEST_F(InformationPagesTest, FeedbackTextsStayChineseWhereTheyAreFixed)
+TEST_F(InformationPagesTest, FeedbackTextsFollowTheLanguage)
 {
     show(kFeedback);
     auto labels = [&] {
@@ -263,14 +263,17 @@ TEST_F(InformationPagesTest, FeedbackTextsStayChineseWhereTheyAreFixed)
             texts << find(name)->findChild<QLabel*>("socialLinkLabel")->text();
         return texts.join(u'|');
     };
-    EXPECT_EQ(text("feedbackTitle"), "交流反馈");
+    EXPECT_EQ(text("feedbackTitle"), "Feedback");
     EXPECT_EQ(text("socialHeading"), "Social Media");
     EXPECT_EQ(labels(), "Xiaohongshu|Jike|Twitter|GitHub|Blog");
-    EXPECT_EQ(button("emailCopy")->toolTip(), "复制");
+    EXPECT_EQ(button("emailCopy")->toolTip(), "Copy");
     m_app->setLocale(AppLocale("zh", "Hant"));
-    EXPECT_EQ(text("feedbackTitle"), "交流反馈");
+    EXPECT_EQ(text("feedbackTitle"), "交流回饋");
     EXPECT_EQ(text("socialHeading"), "社群媒體");
     EXPECT_EQ(labels(), "小紅書|即刻|Twitter|GitHub|部落格");
+    EXPECT_EQ(button("emailSend")->toolTip(), "傳送郵件");
+    m_app->setLocale(AppLocale("zh"));
+    EXPECT_EQ(text("feedbackTitle"), "交流反馈");
     EXPECT_EQ(button("emailSend")->toolTip(), "发送邮件");
 }
 

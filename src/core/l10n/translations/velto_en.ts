@@ -722,5 +722,103 @@ File: %1</source>
         <comment>platformBlog</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Choose the camera for all files first</source>
+        <comment>setGlobalCameraFirst</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applied the camera for all files (%1 %2) to every file</source>
+        <comment>appliedGlobalToAll</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected path holds no program to run; please choose Adobe DNG Converter.app</source>
+        <comment>selectedPathNotAProgram</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a camera brand and model for every file (for all files at once or one by one)</source>
+        <comment>chooseCameraForEveryFile</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Processing %n file(s)…</source>
+        <comment>runStarting</comment>
+        <translation>
+            <numerusform>Processing %n file…</numerusform>
+            <numerusform>Processing %n files…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Processing failed: %1</source>
+        <comment>runFailed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot pick files: %1</source>
+        <comment>pickFilesFailed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Adobe DNG Converter</source>
+        <comment>downloadGuideTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Official page</source>
+        <comment>officialLink</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baidu Netdisk mirror</source>
+        <comment>mirrorLink</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>https://helpx.adobe.com/camera-raw/using/adobe-dng-converter.html</source>
+        <comment>adobeDngConverterPage</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>close</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <comment>feedbackTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <comment>emailHeading</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photography group</source>
+        <comment>photographyGroup</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product feedback</source>
+        <comment>productFeedbackGroup</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send email</source>
+        <comment>sendEmail</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email address copied</source>
+        <comment>emailCopied</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <comment>clearDirectory</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

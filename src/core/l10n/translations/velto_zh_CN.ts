@@ -722,5 +722,102 @@ File: %1</source>
         <comment>platformBlog</comment>
         <translation>博客</translation>
     </message>
+    <message>
+        <source>Choose the camera for all files first</source>
+        <comment>setGlobalCameraFirst</comment>
+        <translation>请先设置全局相机型号</translation>
+    </message>
+    <message>
+        <source>Applied the camera for all files (%1 %2) to every file</source>
+        <comment>appliedGlobalToAll</comment>
+        <translation>已将全局设置 (%1 %2) 应用到所有文件</translation>
+    </message>
+    <message>
+        <source>The selected path holds no program to run; please choose Adobe DNG Converter.app</source>
+        <comment>selectedPathNotAProgram</comment>
+        <translation>所选路径无有效可执行文件，请选择 Adobe DNG Converter.app</translation>
+    </message>
+    <message>
+        <source>Choose a camera brand and model for every file (for all files at once or one by one)</source>
+        <comment>chooseCameraForEveryFile</comment>
+        <translation>请为所有文件选择相机品牌和型号（可用全局或单文件自定义）</translation>
+    </message>
+    <message numerus="yes">
+        <source>Processing %n file(s)…</source>
+        <comment>runStarting</comment>
+        <translation>
+            <numerusform>开始处理 %n 个文件…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Processing failed: %1</source>
+        <comment>runFailed</comment>
+        <translation>处理失败：%1</translation>
+    </message>
+    <message>
+        <source>Cannot pick files: %1</source>
+        <comment>pickFilesFailed</comment>
+        <translation>选择文件失败：%1</translation>
+    </message>
+    <message>
+        <source>Download Adobe DNG Converter</source>
+        <comment>downloadGuideTitle</comment>
+        <translation>下载 Adobe DNG Converter</translation>
+    </message>
+    <message>
+        <source>Official page</source>
+        <comment>officialLink</comment>
+        <translation>官网链接</translation>
+    </message>
+    <message>
+        <source>Baidu Netdisk mirror</source>
+        <comment>mirrorLink</comment>
+        <translation>百度网盘镜像</translation>
+    </message>
+    <message>
+        <source>https://helpx.adobe.com/camera-raw/using/adobe-dng-converter.html</source>
+        <comment>adobeDngConverterPage</comment>
+        <translation>https://helpx.adobe.com/cn/camera-raw/using/adobe-dng-converter.html</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>close</comment>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <comment>feedbackTitle</comment>
+        <translation>交流反馈</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <comment>emailHeading</comment>
+        <translation>邮箱</translation>
+    </message>
+    <message>
+        <source>Photography group</source>
+        <comment>photographyGroup</comment>
+        <translation>摄影交流群</translation>
+    </message>
+    <message>
+        <source>Product feedback</source>
+        <comment>productFeedbackGroup</comment>
+        <translation>产品交流反馈</translation>
+    </message>
+    <message>
+        <source>Send email</source>
+        <comment>sendEmail</comment>
+        <translation>发送邮件</translation>
+    </message>
+    <message>
+        <source>Email address copied</source>
+        <comment>emailCopied</comment>
+        <translation>邮箱已复制</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <comment>clearDirectory</comment>
+        <translation>清除</translation>
+    </message>
 </context>
 </TS>

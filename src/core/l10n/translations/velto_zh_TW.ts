@@ -722,5 +722,102 @@ File: %1</source>
         <comment>platformBlog</comment>
         <translation>部落格</translation>
     </message>
+    <message>
+        <source>Choose the camera for all files first</source>
+        <comment>setGlobalCameraFirst</comment>
+        <translation>請先設定全域相機型號</translation>
+    </message>
+    <message>
+        <source>Applied the camera for all files (%1 %2) to every file</source>
+        <comment>appliedGlobalToAll</comment>
+        <translation>已將全域設定 (%1 %2) 套用到所有檔案</translation>
+    </message>
+    <message>
+        <source>The selected path holds no program to run; please choose Adobe DNG Converter.app</source>
+        <comment>selectedPathNotAProgram</comment>
+        <translation>所選路徑沒有可執行的程式，請選擇 Adobe DNG Converter.app</translation>
+    </message>
+    <message>
+        <source>Choose a camera brand and model for every file (for all files at once or one by one)</source>
+        <comment>chooseCameraForEveryFile</comment>
+        <translation>請為所有檔案選擇相機品牌和型號（可用全域或單一檔案自訂）</translation>
+    </message>
+    <message numerus="yes">
+        <source>Processing %n file(s)…</source>
+        <comment>runStarting</comment>
+        <translation>
+            <numerusform>開始處理 %n 個檔案…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Processing failed: %1</source>
+        <comment>runFailed</comment>
+        <translation>處理失敗：%1</translation>
+    </message>
+    <message>
+        <source>Cannot pick files: %1</source>
+        <comment>pickFilesFailed</comment>
+        <translation>選擇檔案失敗：%1</translation>
+    </message>
+    <message>
+        <source>Download Adobe DNG Converter</source>
+        <comment>downloadGuideTitle</comment>
+        <translation>下載 Adobe DNG Converter</translation>
+    </message>
+    <message>
+        <source>Official page</source>
+        <comment>officialLink</comment>
+        <translation>官方網頁</translation>
+    </message>
+    <message>
+        <source>Baidu Netdisk mirror</source>
+        <comment>mirrorLink</comment>
+        <translation>百度網盤鏡像</translation>
+    </message>
+    <message>
+        <source>https://helpx.adobe.com/camera-raw/using/adobe-dng-converter.html</source>
+        <comment>adobeDngConverterPage</comment>
+        <translation>https://helpx.adobe.com/tw/camera-raw/using/adobe-dng-converter.html</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>close</comment>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <comment>feedbackTitle</comment>
+        <translation>交流回饋</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <comment>emailHeading</comment>
+        <translation>電子郵件</translation>
+    </message>
+    <message>
+        <source>Photography group</source>
+        <comment>photographyGroup</comment>
+        <translation>攝影交流群</translation>
+    </message>
+    <message>
+        <source>Product feedback</source>
+        <comment>productFeedbackGroup</comment>
+        <translation>產品交流回饋</translation>
+    </message>
+    <message>
+        <source>Send email</source>
+        <comment>sendEmail</comment>
+        <translation>傳送郵件</translation>
+    </message>
+    <message>
+        <source>Email address copied</source>
+        <comment>emailCopied</comment>
+        <translation>電子郵件已複製</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <comment>clearDirectory</comment>
+        <translation>清除</translation>
+    </message>
 </context>
 </TS>

@@ -165,9 +165,9 @@ FeedbackScreen::FeedbackScreen(Platform& platform, std::function<void(const QStr
     m_column->setObjectName(QStringLiteral("feedbackColumn"));
     QVBoxLayout* column = page->column();
 
-    auto* heading = roleLabel(m_column, "cardHeading", false, QStringLiteral("交流反馈"));
-    heading->setObjectName(QStringLiteral("feedbackTitle"));
-    column->addWidget(heading);
+    m_heading = roleLabel(m_column, "cardHeading");
+    m_heading->setObjectName(QStringLiteral("feedbackTitle"));
+    column->addWidget(m_heading);
     column->addWidget(buildQrSection());
 
     m_socialHeading = roleLabel(m_column, "groupHeading");
@@ -184,7 +184,8 @@ FeedbackScreen::FeedbackScreen(Platform& platform, std::function<void(const QStr
 
     auto* email = new QVBoxLayout;
     email->setSpacing(10);
-    email->addWidget(roleLabel(m_column, "groupHeading", false, QStringLiteral("邮箱")));
+    m_emailHeading = roleLabel(m_column, "groupHeading");
+    email->addWidget(m_emailHeading);
     email->addWidget(buildEmailCard());
     column->addLayout(email);
     column->addStretch();
@@ -200,19 +201,18 @@ QWidget* FeedbackScreen::buildQrSection()
     // Side by side only when the page is more than 600 pixels wide.
     m_qrRow = new ResponsiveRow(601, 16, m_column);
     m_qrRow->setObjectName(QStringLiteral("qrSection"));
-    const std::pair<QString, QString> parts[] = {
-        {QStringLiteral("摄影交流群"), QStringLiteral(":/assets/qr/photography_group.png")},
-        {QStringLiteral("产品交流反馈"), QStringLiteral(":/assets/qr/feedback.png")},
-    };
-    for (const auto& [text, asset] : parts) {
+    const QString parts[] = {QStringLiteral(":/assets/qr/photography_group.png"),
+                             QStringLiteral(":/assets/qr/feedback.png")};
+    for (const QString& asset : parts) {
         QFrame* part = sectionCard(m_qrRow);
         part->setObjectName(QStringLiteral("qrCard"));
         part->setMaximumWidth(kQrPartMaxWidth);
         auto* image = new AssetImage(asset, QSize(kQrBox, kQrBox), 8,
                                      AssetImage::WhileChecking::failureText, part);
         image->setObjectName(QStringLiteral("qrCardImage"));
-        auto* caption = roleLabel(part, "small", false, text);
+        auto* caption = roleLabel(part, "small");
         caption->setAlignment(Qt::AlignCenter);
+        m_qrCaptions << caption;
         auto* layout = new QVBoxLayout(part);
         layout->setContentsMargins(16, 16, 16, 12);
         layout->setSpacing(6);
@@ -242,10 +242,12 @@ QWidget* FeedbackScreen::buildEmailCard()
     auto* address = new ElidingLabel(frame);
     address->setObjectName(QStringLiteral("emailAddress"));
     address->setText(addresses::kFeedbackEmail);
-    auto* copy = iconButton("copy", QStringLiteral("复制"), "emailCopy", frame);
+    auto* copy = iconButton("copy", QString(), "emailCopy", frame);
     connect(copy, &QToolButton::clicked, this, &FeedbackScreen::copyEmail);
-    auto* send = iconButton("send", QStringLiteral("发送邮件"), "emailSend", frame);
+    auto* send = iconButton("send", QString(), "emailSend", frame);
     connect(send, &QToolButton::clicked, this, &FeedbackScreen::writeEmail);
+    m_emailCopy = copy;
+    m_emailSend = send;
     auto* layout = new QHBoxLayout(frame);
     layout->setContentsMargins(14, 10, 10, 10);
     layout->setSpacing(10);
@@ -264,7 +266,7 @@ void FeedbackScreen::copyEmail()
         return; // nothing was copied, so nothing is confirmed
     }
     if (isVisible())
-        TransientMessage::show(window(), QStringLiteral("邮箱已复制"));
+        TransientMessage::show(window(), AppLocalizations::of(this).emailCopied());
 }
 
 void FeedbackScreen::writeEmail()
@@ -283,6 +285,16 @@ bool FeedbackScreen::eventFilter(QObject* watched, QEvent* event)
 void FeedbackScreen::retranslate()
 {
     const AppLocalizations& l10n = AppLocalizations::of(this);
+    m_heading->setText(l10n.feedbackTitle());
+    m_emailHeading->setText(l10n.emailHeading());
+    const QString captions[] = {l10n.photographyGroup(), l10n.productFeedbackGroup()};
+    for (int i = 0; i < m_qrCaptions.size(); ++i)
+        m_qrCaptions.at(i)->setText(captions[i]);
+    for (const auto& [button, text] :
+         {std::pair{m_emailCopy, l10n.copyText()}, std::pair{m_emailSend, l10n.sendEmail()}}) {
+        button->setToolTip(text);
+        button->setAccessibleName(text);
+    }
     m_socialHeading->setText(l10n.socialMedia());
     for (AssetImage* image : m_qrImages)
         image->setFailureText(l10n.qrCodeNotFound());

@@ -47,6 +47,11 @@ private:
     QList<QWidget*> m_qrParts;
     QList<AssetImage*> m_qrImages;
     QLabel* m_socialHeading;
+    QLabel* m_heading = nullptr;
+    QLabel* m_emailHeading = nullptr;
+    QList<QLabel*> m_qrCaptions;
+    QWidget* m_emailCopy = nullptr;
+    QWidget* m_emailSend = nullptr;
     CardGrid* m_socialGrid;
     QWidget* m_emailCard;
 };

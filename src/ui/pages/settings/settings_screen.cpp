@@ -215,7 +215,7 @@ QWidget* SettingsScreen::buildOutputSection()
         new QPushButton(uiIcon("folder", colors::kText), QString(), m_directoryButtons);
     m_selectDirectory->setObjectName(QStringLiteral("selectOutputDirectory"));
     AppButtons::secondary(m_selectDirectory);
-    m_clearDirectory = new QPushButton(QStringLiteral("清除"), m_directoryButtons);
+    m_clearDirectory = new QPushButton(m_directoryButtons);
     m_clearDirectory->setObjectName(QStringLiteral("clearOutputDirectory"));
     AppButtons::secondary(m_clearDirectory);
     auto* buttons = new QHBoxLayout(m_directoryButtons);
@@ -292,6 +292,7 @@ void SettingsScreen::loadLanguageSetting()
 void SettingsScreen::retranslate()
 {
     const AppLocalizations& l10n = AppLocalizations::of(this);
+    m_clearDirectory->setText(l10n.clearDirectory());
     m_title->setText(l10n.navSettings());
     m_download->setText(l10n.downloadDngConverter());
     m_converterNote->setText(l10n.converterNote());

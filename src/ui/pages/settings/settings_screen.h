@@ -28,7 +28,7 @@ class Workflow;
 //    error message, live; "Re-detect", "Select Path" (each busy while it runs, then a
 //    banner from the detection it made) and "Download DNG Converter";
 //  - Output Location: beside the sources or a custom directory, with "Select Directory"
-//    and "清除" in custom mode;
+//    and "Clear" in custom mode;
 //  - Language: the interface language, applied at once through `onLocaleChanged`.
 // It reads its stored choices again whenever it is shown, and scrolls when the window is
 // short. Results of work that ends after the page was left are not shown.

@@ -52,8 +52,7 @@ TEST_F(SettingsScreenTest, WithNothingStoredItShowsTheDefaults)
     EXPECT_FALSE(button("selectOutputDirectory")->isVisible());
     EXPECT_EQ(languageField()->label(), "System Default");
     EXPECT_EQ(languageField()->width(), 240);
-    EXPECT_EQ(menuTexts(),
-              QStringList({"System Default*", "简体中文", "繁體中文", "English"}));
+    EXPECT_EQ(menuTexts(), QStringList({"System Default*", "简体中文", "繁體中文", "English"}));
 }
 
 TEST_F(SettingsScreenTest, TheConverterSectionFollowsTheMainScreensDetectionLive)
@@ -231,8 +230,7 @@ TEST_F(SettingsScreenTest, AnUnknownStoredLanguageShowsTheSystemDefaultAndMarksN
     m_screen->selectNavigationItem(0);
     m_screen->selectNavigationItem(1);
     EXPECT_EQ(languageField()->label(), "System Default");
-    EXPECT_EQ(menuTexts(),
-              QStringList({"System Default", "简体中文", "繁體中文", "English"}));
+    EXPECT_EQ(menuTexts(), QStringList({"System Default", "简体中文", "繁體中文", "English"}));
 }
 
 TEST_F(SettingsScreenTest, AShortWindowScrollsThePage)
