@@ -255,8 +255,9 @@ int runProcess(CoreServices& services, PreferenceStore& store, const QStringList
                                                 {"skipped", skippedCount}}}}));
     } else {
         printOut(text +
-                 QStringLiteral("%1 files: %2 succeeded, %3 failed, %4 skipped%5\n")
+                 QStringLiteral("%1 %2: %3 succeeded, %4 failed, %5 skipped%6\n")
                      .arg(paths.size())
+                     .arg(paths.size() == 1 ? QStringLiteral("file") : QStringLiteral("files"))
                      .arg(succeeded)
                      .arg(failed)
                      .arg(skippedCount)

@@ -136,6 +136,7 @@ TEST_F(VeltoCliTest, VerboseSwitchesOnTheDebugLog)
     const CliRun run = cli({"process", "--verbose", "--camera", "Sony α7R V", photo});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("velto.run: 写入EXIF: IMG_1.dng")) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("1 file: 1 succeeded, 0 failed, 0 skipped")) << "one file";
     EXPECT_FALSE(run.out.contains("velto.")) << "the results stay clean for scripts";
 }
 

@@ -265,6 +265,49 @@ const MessageCase kMessages[] = {
      "檔案；可在設定頁指定安裝路徑。|讚賞與支持|請我喝奶茶或者加個雞腿|"
      "隨手記錄每次拍攝的光線、參數與地點。|在瀏覽器裡為要分享的照片裁切、加邊框、調整畫幅。|"
      "根據照片的 GPS 資訊畫出你的拍攝路線。|社群媒體|未找到 QR 碼|小紅書|即刻|部落格"},
+    {"plurals",
+     [](auto& l) {
+         return QStringList{l.runStarting(1), l.runStarting(2), l.itemsSkipped(1),
+                            l.itemsSkipped(3)}
+             .join(u'|');
+     },
+     "Processing 1 file…|Processing 2 files…|Skipped 1 item that is not a RAW or DNG photo|"
+     "Skipped 3 items that are not RAW or DNG photos",
+     "开始处理 1 个文件…|开始处理 2 个文件…|已跳过 1 个非 RAW/DNG 照片的项目|"
+     "已跳过 3 个非 RAW/DNG 照片的项目",
+     "開始處理 1 個檔案…|開始處理 2 個檔案…|已略過 1 個非 RAW/DNG 照片的項目|"
+     "已略過 3 個非 RAW/DNG 照片的項目"},
+    {"runResults",
+     [](auto& l) {
+         return QStringList{l.runFinishedSummary(3, 1, 1),
+                            l.runStoppedSummary(0, 0, 2),
+                            l.statusStopped(),
+                            l.notReadable(),
+                            l.plannedOutput("/o/a.dng"),
+                            l.showOutputs(),
+                            l.retryFailed(),
+                            l.showInFolder()}
+             .join(u'|');
+     },
+     "Finished: 3 done, 1 failed, 1 skipped|Stopped: 0 done, 0 failed, 2 skipped|Stopped|"
+     "Not readable|Output: /o/a.dng|Show outputs|Retry failed|Show in folder",
+     "处理完成：成功 3，失败 1，跳过 1|已停止：成功 0，失败 0，跳过 2|已停止|无法读取|"
+     "输出：/o/a.dng|显示输出文件|重试失败的文件|在文件夹中显示",
+     "處理完成：成功 3，失敗 1，略過 1|已停止：成功 0，失敗 0，略過 2|已停止|無法讀取|"
+     "輸出：/o/a.dng|顯示輸出檔案|重試失敗的檔案|在資料夾中顯示"},
+    {"feedbackAndGuide",
+     [](auto& l) {
+         return QStringList{l.feedbackTitle(), l.emailHeading(),          l.sendEmail(),
+                            l.emailCopied(),   l.downloadGuideTitle(),    l.officialLink(),
+                            l.close(),         l.adobeDngConverterPage(), l.clearDirectory()}
+             .join(u'|');
+     },
+     "Feedback|Email|Send email|Email address copied|Download Adobe DNG Converter|Official "
+     "page|Close|https://helpx.adobe.com/camera-raw/using/adobe-dng-converter.html|Clear",
+     "交流反馈|邮箱|发送邮件|邮箱已复制|下载 Adobe DNG Converter|官网链接|关闭|"
+     "https://helpx.adobe.com/cn/camera-raw/using/adobe-dng-converter.html|清除",
+     "交流回饋|電子郵件|傳送郵件|電子郵件已複製|下載 Adobe DNG Converter|官方網頁|關閉|"
+     "https://helpx.adobe.com/tw/camera-raw/using/adobe-dng-converter.html|清除"},
     {"languageEntries",
      [](auto& l) {
          return QStringList{l.languageSectionTitle(), l.languageSystemDefault(),
