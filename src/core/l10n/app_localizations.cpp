@@ -27,6 +27,13 @@ namespace {
 
 // The compiled translation file of a supported locale, in the program's resources. English
 // has one too: its source texts are final, but its plurals ("1 file", "2 files") are forms.
+//
+// Why a translator of its own per message set, asked with QT_TRANSLATE_NOOP3 texts, rather
+// than tr() through the application's installed translators: several languages live at
+// once (the window's, English for logs and the command line, every language in the
+// tests), and each message carries its function's name as its key, so two messages that
+// read alike in English can differ in Chinese. The source texts stay in the code for
+// lupdate, as tr() would have them.
 std::unique_ptr<QTranslator> translatorFor(const AppLocale& locale)
 {
     const QString& language = locale.languageCode();

@@ -41,8 +41,8 @@ QStringList visibleTexts(QWidget* root)
             for (int column = 0; model && column < model->columnCount(); ++column) {
                 texts << model->headerData(column, Qt::Horizontal).toString();
                 for (int row = 0; row < model->rowCount(); ++row) {
-                    for (int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole),
-                                     int(Qt::AccessibleTextRole)})
+                    for (int role :
+                         {int(Qt::DisplayRole), int(Qt::ToolTipRole), int(Qt::AccessibleTextRole)})
                         texts << model->index(row, column).data(role).toString();
                 }
             }
@@ -118,7 +118,8 @@ protected:
 TEST_F(LanguagesTest, EnglishHasNoChineseButTheLanguagesOwnNames)
 {
     pickAndRun();
-    const QRegularExpression han(QStringLiteral("[\\x{3400}-\\x{9fff}\\x{3000}-\\x{303f}\\x{ff00}-\\x{ffef}]"));
+    const QRegularExpression han(
+        QStringLiteral("[\\x{3400}-\\x{9fff}\\x{3000}-\\x{303f}\\x{ff00}-\\x{ffef}]"));
     const auto check = [&](const QString& where, const QStringList& texts) {
         for (QString text : texts) {
             text.remove(QStringLiteral("简体中文")).remove(QStringLiteral("繁體中文"));
