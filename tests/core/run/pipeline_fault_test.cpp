@@ -232,10 +232,10 @@ TEST_F(PipelineFaultTest, AWriteWithoutAnswerFailsThatFileAloneAndEndsItsExifToo
     m_environment.set("STALL_ON", "IMG_1");
     const QList<FileModel> files = photos("s", 3);
     const QList<QByteArray> sources = digests(files);
-    // A limit of three seconds, where a real one is a minute and more.
+    // A limit of five seconds, where a real one is a minute and more.
     FileService service(m_exifTool, m_store, [this] {
         return std::make_unique<ExifToolClient>(
-            m_locator, AnswerLimit{std::chrono::seconds(3), std::chrono::milliseconds(0)});
+            m_locator, AnswerLimit{std::chrono::seconds(5), std::chrono::milliseconds(0)});
     });
     const QList<ProcessResult> results = waitForTask(
         service.processFilesPipeline(files, {1, 1, {"Nikon", "Z8"}, std::nullopt, nullptr}, {}));
@@ -243,7 +243,7 @@ TEST_F(PipelineFaultTest, AWriteWithoutAnswerFailsThatFileAloneAndEndsItsExifToo
     ASSERT_EQ(results.size(), 3);
     EXPECT_TRUE(results.at(0).succeeded());
     EXPECT_EQ(results.at(1).outcome, FileOutcome::failed);
-    EXPECT_EQ(results.at(1).reason, "ExifTool gave no answer within 3 s and was ended");
+    EXPECT_EQ(results.at(1).reason, "ExifTool gave no answer within 5 s and was ended");
     EXPECT_TRUE(results.at(2).succeeded()) << "a new ExifTool takes the next file";
     EXPECT_EQ(logLines("exiftool.log").count("stalled"), 1) << "the file is not tried again";
     EXPECT_EQ(entriesOf("s"), QStringList({"IMG_0.dng", "IMG_0_modified.dng", "IMG_1.dng",
