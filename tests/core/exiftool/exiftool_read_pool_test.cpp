@@ -79,11 +79,10 @@ TEST_F(ExifToolReadPoolTest, AProcessThatDiesFailsItsReadAndIsReplaced)
 
 TEST_F(ExifToolReadPoolTest, AReadWithoutAnswerFailsAndItsProcessIsReplaced)
 {
-    ExifToolService service(
-        m_locator, 1, std::chrono::seconds(2),
-        AnswerLimit{std::chrono::milliseconds(300), std::chrono::milliseconds(0)});
+    ExifToolService service(m_locator, 1, std::chrono::seconds(2),
+                            AnswerLimit{std::chrono::seconds(2), std::chrono::milliseconds(0)});
     const ExifToolService::ExifRead stalled = waitForTask(service.readExif(path("stall.dng")));
-    EXPECT_EQ(stalled.error, "ExifTool gave no answer within 1 s and was ended");
+    EXPECT_EQ(stalled.error, "ExifTool gave no answer within 2 s and was ended");
     EXPECT_EQ(ExifToolService::cameraMakeOf(waitForTask(service.readExif(path("IMG_1.dng"))).tags),
               "Stand-in");
     ASSERT_EQ(started().size(), 2);
