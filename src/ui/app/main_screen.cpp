@@ -24,6 +24,12 @@
 #include <QTimer>
 
 namespace velto {
+namespace {
+
+// The file page's drop box and its margins: the narrowest the pages can be.
+constexpr int kPagesMinimumWidth = 680;
+
+} // namespace
 
 MainScreen::MainScreen(Workflow& workflow, CoreServices& services, Platform& platform,
                        LocaleChanged onLocaleChanged, QWidget* parent)
@@ -46,6 +52,9 @@ MainScreen::MainScreen(Workflow& workflow, CoreServices& services, Platform& pla
 
     m_pages = new QStackedWidget(this);
     m_pages->setObjectName(QStringLiteral("pages"));
+    // A width of its own: pages whose height follows their width (the card grids) would
+    // otherwise hold the window at the width it had, and it could never be made narrower.
+    m_pages->setMinimumWidth(kPagesMinimumWidth);
     m_firstPage = new QStackedWidget(m_pages);
     m_firstPage->setObjectName(QStringLiteral("cameraProfileMatchingPage"));
     m_firstPage->addWidget(new FileSelectionPage(workflow, m_firstPage));

@@ -23,9 +23,12 @@ std::optional<QRectF> initialWindowFrame(const WindowInfo& info)
     if (!info.screenVisibleFrame)
         return std::nullopt;
     const QRectF& visible = *info.screenVisibleFrame;
-    return QRectF((visible.width() - kMinimumWindowSize.width()) / 2,
-                  (visible.height() - kMinimumWindowSize.height()) / 2, kMinimumWindowSize.width(),
-                  kMinimumWindowSize.height());
+    const QSizeF size(std::max(kMinimumWindowSize.width(),
+                               std::min(kPreferredWindowSize.width(), visible.width())),
+                      std::max(kMinimumWindowSize.height(),
+                               std::min(kPreferredWindowSize.height(), visible.height())));
+    return QRectF((visible.width() - size.width()) / 2, (visible.height() - size.height()) / 2,
+                  size.width(), size.height());
 }
 
 QStringList systemUiLanguages()

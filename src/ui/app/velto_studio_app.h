@@ -23,10 +23,14 @@ class Workflow;
 class QtTranslations;
 
 inline const QString kWindowTitle = QStringLiteral("Velto Studio");
-inline const QSizeF kMinimumWindowSize(1280, 800);
+// Small enough for a 1366 × 768 laptop with a panel, and at 200 % for 2560 × 1600.
+inline const QSizeF kMinimumWindowSize(960, 600);
+// The size of the first frame where the screen has room for it.
+inline const QSizeF kPreferredWindowSize(1280, 800);
 
-// The first frame: centred in the visible frame of the window's screen, whose own
-// origin is deliberately not added; nothing is rounded. None when no screen is known.
+// The first frame: the preferred size, or the visible frame of the window's screen where
+// that is smaller (never below the minimum), centred in it; the screen's own origin is
+// deliberately not added and nothing is rounded. None when no screen is known.
 std::optional<QRectF> initialWindowFrame(const WindowInfo& info);
 
 // The user's preferred languages as BCP 47 tags, best first.

@@ -10,7 +10,7 @@
 namespace velto {
 namespace {
 
-TEST(InitialWindowFrame, CentresInTheVisibleFrameWithoutItsOrigin)
+TEST(InitialWindowFrame, FitsAndCentresInTheVisibleFrameWithoutItsOrigin)
 {
     struct Case {
         const char* name;
@@ -19,7 +19,10 @@ TEST(InitialWindowFrame, CentresInTheVisibleFrameWithoutItsOrigin)
     } const cases[] = {
         {"laptop", QRectF(0, 25, 1440, 875), QRectF(80, 37.5, 1280, 800)},
         {"secondScreen", QRectF(1920, 0, 2560, 1415), QRectF(640, 307.5, 1280, 800)},
-        {"narrow", QRectF(0, 0, 1024, 700), QRectF(-128, -50, 1280, 800)},
+        {"laptopWithAPanel", QRectF(0, 0, 1366, 720), QRectF(43, 0, 1280, 720)},
+        {"narrow", QRectF(0, 0, 1024, 700), QRectF(0, 0, 1024, 700)},
+        {"twiceScaled", QRectF(0, 0, 1280, 760), QRectF(0, 0, 1280, 760)},
+        {"tooSmall", QRectF(0, 0, 800, 500), QRectF(-80, -50, 960, 600)},
         {"exact", QRectF(0, 0, 1280, 800), QRectF(0, 0, 1280, 800)},
         {"noScreen", std::nullopt, std::nullopt},
     };
@@ -49,7 +52,7 @@ TEST(RunApp, AWindowStepThatFailsLeavesTheOthersDone)
         fake.windowGeometry->failingCall = failing;
         QMainWindow window;
         runApp(fake.platform, window, [] { return QStringList{"en-US"}; });
-        QStringList expected{"setTitle Velto Studio", "setMinimumSize 1280x800",
+        QStringList expected{"setTitle Velto Studio", "setMinimumSize 960x600",
                              "setMaximumSize none", "windowInfo", "setFrame 80,37.5 1280x800"};
         expected.removeIf([&](const QString& call) { return call.startsWith(failing); });
         if (QString(failing) == "windowInfo")
@@ -65,7 +68,7 @@ TEST(RunApp, SetsTitleAndLimitsThenTheFirstFrame)
     QMainWindow window;
     runApp(fake.platform, window, [] { return QStringList{"en-US"}; });
 
-    const QStringList expected{"setTitle Velto Studio", "setMinimumSize 1280x800",
+    const QStringList expected{"setTitle Velto Studio", "setMinimumSize 960x600",
                                "setMaximumSize none", "windowInfo", "setFrame 80,37.5 1280x800"};
     EXPECT_EQ(fake.windowGeometry->calls.mid(0, expected.size()), expected);
 }
@@ -77,7 +80,7 @@ TEST(RunApp, WithoutAScreenLeavesTheFrameButStillSetsTitleAndLimits)
     runApp(fake.platform, window, [] { return QStringList{"en-US"}; });
 
     EXPECT_EQ(fake.windowGeometry->frame, std::nullopt);
-    EXPECT_TRUE(fake.windowGeometry->calls.contains("setMinimumSize 1280x800"));
+    EXPECT_TRUE(fake.windowGeometry->calls.contains("setMinimumSize 960x600"));
     EXPECT_TRUE(fake.windowGeometry->calls.contains("setMaximumSize none"));
     EXPECT_EQ(fake.windowGeometry->title, "Velto Studio");
 }
@@ -91,13 +94,14 @@ TEST(RunApp, OnARealWindowTheSizeIsFixedFromBelowOnly)
     runApp(fake.platform, window, [] { return QStringList{"en-US"}; });
     window.show();
 
+    // The offscreen screen is 800 × 600: the first frame fits it as far as the minimum lets.
     EXPECT_EQ(window.windowTitle(), "Velto Studio");
-    EXPECT_EQ(window.size(), QSize(1280, 800));
-    EXPECT_EQ(window.minimumSize(), QSize(1280, 800));
+    EXPECT_EQ(window.size(), QSize(960, 600));
+    EXPECT_EQ(window.minimumSize(), QSize(960, 600));
     EXPECT_EQ(window.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 
-    window.resize(800, 600);
-    EXPECT_EQ(window.size(), QSize(1280, 800));
+    window.resize(800, 500);
+    EXPECT_EQ(window.size(), QSize(960, 600));
     window.resize(2000, 1400);
     EXPECT_EQ(window.size(), QSize(2000, 1400));
 }

@@ -155,6 +155,12 @@ TEST(Screenshots, EveryPageInEveryLanguage)
         QFile::remove(go);
         save(QStringLiteral("finished"));
         TopBannerHost::of(screen)->closeCurrent();
+        // The same at the smallest window.
+        window.resize(960, 600);
+        QCoreApplication::processEvents();
+        save(QStringLiteral("finished-960x600"));
+        window.resize(1280, 800);
+        QCoreApplication::processEvents();
 
         // The questions before a run: outputs that exist, then no converter.
         const auto question = [&](const char* box, const char* shot) {

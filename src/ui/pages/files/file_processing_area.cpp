@@ -11,6 +11,7 @@
 #include "widgets/button_spinner.h"
 #include "widgets/eliding_label.h"
 #include "widgets/layout_button.h"
+#include "widgets/responsive_row.h"
 #include "widgets/spinner.h"
 #include "widgets/svg_icon.h"
 #include "widgets/top_banner.h"
@@ -28,6 +29,8 @@ namespace velto {
 namespace {
 
 constexpr int kControlHeight = 44;
+// The page width from which the control bar is one row.
+constexpr int kBarOneRowFrom = 900;
 
 QIcon icon(const char* name, const QColor& color, int size = 16)
 {
@@ -154,23 +157,40 @@ FileProcessingArea::FileProcessingArea(Workflow& workflow, AppSettings& settings
     AppButtons::primary(m_start);
     // Room for the spinner and the longest of its three labels.
     m_start->setMinimumWidth(150);
-    auto* bar = new QHBoxLayout;
-    bar->setSpacing(8);
-    bar->addWidget(m_globalCamera);
-    bar->addWidget(m_applyToAll);
-    // Twice the width of the free space after it.
-    bar->addWidget(m_output, 2);
-    bar->addStretch(1);
-    bar->addWidget(m_speed);
-    bar->addWidget(m_stop);
-    bar->addWidget(m_start);
+    // The bar in two groups: one row where the page is wide enough, else the camera and
+    // output group above the run group, so that no control ever covers another.
+    auto* bar = new ResponsiveRow(kBarOneRowFrom, 8, this);
+    bar->setObjectName(QStringLiteral("controlBar"));
+    auto* choices = new QWidget(bar);
+    auto* choicesLayout = new QHBoxLayout(choices);
+    choicesLayout->setContentsMargins(0, 0, 0, 0);
+    choicesLayout->setSpacing(8);
+    for (QWidget* control :
+         {static_cast<QWidget*>(m_globalCamera), static_cast<QWidget*>(m_applyToAll)}) {
+        control->setParent(choices);
+        choicesLayout->addWidget(control);
+    }
+    m_output->setParent(choices);
+    choicesLayout->addWidget(m_output, 1);
+    auto* running = new QWidget(bar);
+    auto* runningLayout = new QHBoxLayout(running);
+    runningLayout->setContentsMargins(0, 0, 0, 0);
+    runningLayout->setSpacing(8);
+    runningLayout->addStretch();
+    for (QWidget* control : {static_cast<QWidget*>(m_speed), static_cast<QWidget*>(m_stop),
+                             static_cast<QWidget*>(m_start)}) {
+        control->setParent(running);
+        runningLayout->addWidget(control);
+    }
+    bar->boxLayout()->addWidget(choices, 2);
+    bar->boxLayout()->addWidget(running, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 20, 20, 20);
     layout->setSpacing(16);
     layout->addWidget(card, 1);
     layout->addWidget(new RunSummaryBar(run, this));
-    layout->addLayout(bar);
+    layout->addWidget(bar);
 
     connect(m_clear, &QPushButton::clicked, &intake, &FileIntake::clearFiles);
     connect(m_addMore, &QPushButton::clicked, &intake, [&intake] { intake.selectFiles(); });

@@ -22,6 +22,7 @@ namespace velto {
 namespace {
 
 constexpr int kRowHeight = 48;
+constexpr int kMinimumNameWidth = 160;
 constexpr int kProgressWidth = 76;
 constexpr int kAnimationMilliseconds = 80;
 
@@ -247,7 +248,9 @@ FileTableView::FileTableView(FileTableModel& model, QWidget* parent)
     setTextElideMode(Qt::ElideRight);
     setMouseTracking(true);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A narrow window scrolls the table sideways rather than dropping columns.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(kRowHeight);
@@ -266,7 +269,9 @@ FileTableView::FileTableView(FileTableModel& model, QWidget* parent)
         header->setSectionResizeMode(column, QHeaderView::Fixed);
         header->resizeSection(column, width);
     }
-    header->setSectionResizeMode(FileTableModel::nameColumn, QHeaderView::Stretch);
+    // The name takes what the others leave, but never less than kMinimumNameWidth.
+    header->setSectionResizeMode(FileTableModel::nameColumn, QHeaderView::Fixed);
+    fitNameColumn();
 
     m_longPress->setSingleShot(true);
     m_longPress->setInterval(kLongPress);
@@ -401,6 +406,26 @@ void FileTableView::redrawMovingCells()
         if (m_model.isProcessing() && isIndeterminate(m_model.progressOf(row)))
             viewport()->update(visualRect(m_model.index(row, FileTableModel::actionsColumn)));
     }
+}
+
+bool FileTableView::viewportEvent(QEvent* event)
+{
+    // The viewport, not the view: a vertical scroll bar that appears narrows it too.
+    if (event->type() == QEvent::Resize)
+        fitNameColumn();
+    return QTableView::viewportEvent(event);
+}
+
+void FileTableView::fitNameColumn()
+{
+    QHeaderView* header = horizontalHeader();
+    int others = 0;
+    for (int column = 0; column < FileTableModel::columnCountValue; ++column) {
+        if (column != FileTableModel::nameColumn)
+            others += header->sectionSize(column);
+    }
+    header->resizeSection(FileTableModel::nameColumn,
+                          std::max(kMinimumNameWidth, viewport()->width() - others));
 }
 
 } // namespace velto

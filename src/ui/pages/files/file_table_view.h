@@ -39,11 +39,15 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The name column takes the width the others leave, down to a minimum; below it the
+    // table scrolls sideways.
+    void fitNameColumn();
     bool isCopyable(const QModelIndex& index) const;
     void redrawMovingCells();
 
