@@ -332,12 +332,16 @@ std::optional<FileProgress> FileTableModel::progressOf(int row) const
 
 QString FileTableModel::deviceText(const FileModel& file)
 {
-    QStringList parts;
-    for (const auto& part : {file.exifMake(), file.exifModel()}) {
-        if (part && !part->isEmpty())
-            parts << *part;
-    }
-    return parts.join(u' ');
+    const QString make = file.exifMake().value_or(QString()).trimmed();
+    const QString model = file.exifModel().value_or(QString()).trimmed();
+    // Many models repeat the make ("Canon" "Canon EOS R5", "NIKON CORPORATION" "NIKON Z 9"):
+    // the model alone then, as the camera names itself.
+    const QString brand = make.section(u' ', 0, 0);
+    if (model.isEmpty())
+        return make;
+    if (make.isEmpty() || model.startsWith(brand, Qt::CaseInsensitive))
+        return model;
+    return make + u' ' + model;
 }
 
 QString FileTableModel::cameraText(const FileModel& file) const

@@ -72,9 +72,9 @@ public:
     const QString& globalModel() const { return m_globalModel; }
     bool isProcessing() const { return m_isProcessing; }
 
-    // The device text ("make model", either part left out when missing), empty when there
-    // is none; and the camera text: the file's target camera when it is complete, else
-    // empty.
+    // The device text ("make model", either part left out when missing, the make also when
+    // the model begins with it: "Canon EOS R5", "NIKON Z 9"), empty when there is none; and the
+    // camera text: the file's target camera when it is complete, else empty.
     static QString deviceText(const FileModel& file);
     QString cameraText(const FileModel& file) const;
     // Whether the EXIF summary of the file at `row` is still being read: from its pick

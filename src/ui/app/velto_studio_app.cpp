@@ -12,6 +12,7 @@
 #include "workflow/workflow.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLocale>
 #include <QMainWindow>
 #include <QTimer>
@@ -162,6 +163,7 @@ VeltoStudioApp* runApp(Platform& platform, QMainWindow& window, SystemLanguages 
 {
     if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
         AppTheme::applyLight(*application);
+    window.setWindowIcon(QIcon(QStringLiteral(":/assets/icons/proposals/aperture-info.brand.svg")));
     // Each step on its own: one that fails leaves the others to be done.
     const auto step = [&platform](const char* what, const auto& action) {
         try {

@@ -11,6 +11,8 @@
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace velto {
 
 // A full-width entry: icon and label, filled with the accent colour when selected, lightly
@@ -30,6 +32,9 @@ public:
         m_item = item;
         setText(item.label);
         setAccessibleName(item.label);
+        // A screen reader hears which page is the current one.
+        setCheckable(true);
+        setChecked(item.isSelected);
         updateToolTip();
         update();
     }
@@ -147,6 +152,16 @@ void ModernSidebar::setItems(const QList<NavigationItem>& items)
     }
     for (int i = 0; i < items.size(); ++i)
         m_buttons.at(i)->setItem(items.at(i));
+    // As wide as the longest label needs (in its bold, selected form), within bounds that
+    // leave the pages their room in the smallest window; a label cut even then says
+    // itself in its tooltip.
+    QFont bold = font();
+    bold.setPixelSize(14);
+    bold.setWeight(QFont::DemiBold);
+    int longest = 0;
+    for (const NavigationItem& item : items)
+        longest = std::max(longest, QFontMetrics(bold).horizontalAdvance(item.label));
+    setFixedWidth(std::clamp(longest + kLabelInsets + 4, kWidth, kMaximumWidth));
 }
 
 } // namespace velto

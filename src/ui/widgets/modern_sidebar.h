@@ -14,7 +14,11 @@ class ModernSidebar : public QWidget {
     Q_OBJECT
 
 public:
+    // The narrowest and widest the sidebar is; between them, its longest label decides.
     static constexpr int kWidth = 200;
+    static constexpr int kMaximumWidth = 270;
+    // What an entry takes around its label: margins, the icon and the gap after it.
+    static constexpr int kLabelInsets = 8 + 8 + 12 + 18 + 10 + 8;
 
     explicit ModernSidebar(QWidget* parent = nullptr);
 

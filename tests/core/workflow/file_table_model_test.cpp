@@ -209,5 +209,31 @@ TEST(FileTableModel, EachRowKeepsItsLastOutcomeUntilItsFileOrCameraChanges)
     EXPECT_EQ(model.rowStatus(4), FileTableModel::RowStatus::notReadable);
 }
 
+TEST(FileTableModel, TheDeviceNamesTheCameraOnceAsItNamesItself)
+{
+    const struct {
+        std::optional<QString> make;
+        std::optional<QString> model;
+        const char* device;
+    } cases[] = {
+        {"Canon", "Canon EOS R5", "Canon EOS R5"},
+        {"NIKON CORPORATION", "NIKON Z 9", "NIKON Z 9"},
+        {"SONY", "ILCE-7M4", "SONY ILCE-7M4"},
+        {"Panasonic", "DC-GH7", "Panasonic DC-GH7"},
+        {std::nullopt, "X-T5", "X-T5"},
+        {"FUJIFILM", "", "FUJIFILM"},
+        {std::nullopt, std::nullopt, ""},
+    };
+    for (const auto& c : cases) {
+        const FileModel file({.path = "/card/a.dng",
+                              .name = "a.dng",
+                              .extension = "dng",
+                              .size = 1,
+                              .exifMake = c.make,
+                              .exifModel = c.model});
+        EXPECT_EQ(FileTableModel::deviceText(file), c.device);
+    }
+}
+
 } // namespace
 } // namespace velto

@@ -94,9 +94,10 @@ TEST(RunApp, OnARealWindowTheSizeIsFixedFromBelowOnly)
     runApp(fake.platform, window, [] { return QStringList{"en-US"}; });
     window.show();
 
-    // The offscreen screen is 800 × 600: the first frame fits it as far as the minimum lets.
+    // The offscreen screen is 800 × 800: the first frame fits it as far as the minimum lets.
     EXPECT_EQ(window.windowTitle(), "Velto Studio");
-    EXPECT_EQ(window.size(), QSize(960, 600));
+    EXPECT_FALSE(window.windowIcon().isNull()) << "the window has the app's icon";
+    EXPECT_EQ(window.size(), QSize(960, 800));
     EXPECT_EQ(window.minimumSize(), QSize(960, 600));
     EXPECT_EQ(window.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 

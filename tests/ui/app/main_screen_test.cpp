@@ -9,6 +9,7 @@
 #include "support/wait_for.h"
 #include "widgets/dashed_border.h"
 #include "widgets/dialog_card.h"
+#include "widgets/modern_sidebar.h"
 #include "widgets/top_banner.h"
 #include "workflow/workflow.h"
 
@@ -53,7 +54,10 @@ TEST_F(MainWindowTest, StartsOnCameraProfileMatchingWithTheFileSelectionPage)
     ASSERT_TRUE(selection);
     EXPECT_TRUE(selection->isVisible());
     EXPECT_EQ(m_window.findChild<QAbstractButton*>("pickFilesButton")->height(), 56);
-    EXPECT_EQ(m_window.findChild<QWidget*>("sidebar")->width(), 200);
+    // As wide as "Camera Profile Matching" needs, within its bounds.
+    const int sidebar = m_window.findChild<QWidget*>("sidebar")->width();
+    EXPECT_GE(sidebar, ModernSidebar::kWidth);
+    EXPECT_LE(sidebar, ModernSidebar::kMaximumWidth);
 }
 
 TEST_F(MainWindowTest, SwitchingPagesKeepsTheFiles)

@@ -247,8 +247,10 @@ void FileProcessingArea::retranslate()
 
 void FileProcessingArea::showFileCount()
 {
-    m_title->setText(AppLocalizations::of(this).selectedFilesCountLabel(
-        int(m_workflow.fileTable().files().size())));
+    const QString title = AppLocalizations::of(this).selectedFilesCountLabel(
+        int(m_workflow.fileTable().files().size()));
+    m_title->setText(title);
+    m_table->setAccessibleName(title);
 }
 
 void FileProcessingArea::showLoading()

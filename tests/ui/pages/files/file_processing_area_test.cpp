@@ -111,7 +111,7 @@ TEST_F(FileTableTest, PickedPhotosAreReadStartedAndWrittenFromTheWindow)
     ASSERT_TRUE(finished.wait(60000));
     EXPECT_EQ(stillUnread, QList<int>({3, 2, 1, 0})) << "rows fill in one by one";
     for (int row = 0; row < 4; ++row) {
-        EXPECT_EQ(cell(row, FileTableModel::deviceColumn), "Canon Canon EOS R5");
+        EXPECT_EQ(cell(row, FileTableModel::deviceColumn), "Canon EOS R5");
         EXPECT_EQ(cell(row, FileTableModel::capturedColumn), "2024:05:01 10:20:30");
     }
     EXPECT_FALSE(find<QLabel>("loadingText")->isVisible());
@@ -278,7 +278,7 @@ TEST_F(FileTableTest, AScreenReaderReadsTheCellsAndTheButtons)
         return cell ? cell->text(QAccessible::Name) : QString("<no cell>");
     };
     EXPECT_EQ(cellName(FileTableModel::nameColumn), "IMG_1.dng");
-    EXPECT_EQ(cellName(FileTableModel::deviceColumn), "Canon Canon EOS R5");
+    EXPECT_EQ(cellName(FileTableModel::deviceColumn), "Canon EOS R5");
     EXPECT_EQ(cellName(FileTableModel::cameraColumn), "Select Model");
     EXPECT_EQ(cellName(FileTableModel::actionsColumn), "Remove");
     for (const char* name :

@@ -45,5 +45,23 @@ TEST_F(SmallWindowTest, AtTheMinimumSizeNothingOverlapsAndEveryColumnCanBeReache
     }
 }
 
+TEST_F(SmallWindowTest, TheSidebarSaysEveryPageWholeAndMarksTheCurrentOne)
+{
+    m_window.resize(960, 600);
+    for (const char* language : {"en", "zh", "zh-Hant"}) {
+        SCOPED_TRACE(language);
+        m_app->setLocale(AppLocale::fromTag(QString::fromLatin1(language)));
+        QCoreApplication::processEvents();
+        for (int item = 0; item < 5; ++item) {
+            auto* entry = button(QStringLiteral("sidebarItem%1").arg(item).toLatin1().constData());
+            ASSERT_TRUE(entry);
+            // A cut label would say itself in its tooltip.
+            EXPECT_TRUE(entry->toolTip().isEmpty()) << entry->text().toStdString() << " is cut";
+            EXPECT_EQ(entry->isChecked(), item == m_screen->selectedNavigationIndex());
+        }
+        EXPECT_EQ(m_window.width(), 960);
+    }
+}
+
 } // namespace
 } // namespace velto
