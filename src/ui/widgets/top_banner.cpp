@@ -4,6 +4,7 @@
 #include "style/app_colors.h"
 #include "widgets/svg_icon.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -148,6 +149,10 @@ void TopBannerHost::show(const QString& message, TopBannerVariant variant,
     card->captureBackdrop();
     card->show();
     card->raise();
+    // Said by a screen reader as it appears, as an alert is, wherever the focus is.
+    card->setAccessibleName(message);
+    QAccessibleEvent alert(card, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
     if (duration.count() > 0) {
         const QPointer<QWidget> shown = card;
         QTimer::singleShot(duration, this, [this, shown] {
