@@ -54,23 +54,21 @@ MainScreen* showApp(testing::FakePlatform& fake, QMainWindow& window, const char
     return window.findChild<MainScreen*>();
 }
 
-// Saves the window as <language>-<shot>.png, once closed dialogs are gone.
-void saveShot(QMainWindow& window, const char* language, const QString& shot)
+// Saves one widget (the window, or a dialog of its own) as <language>-<shot>.png.
+void saveWidgetShot(QWidget& widget, const char* language, const QString& shot)
 {
     const QString folder = QStringLiteral(VELTO_SCREENSHOT_DIR);
     ASSERT_TRUE(QDir().mkpath(folder));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
     const QString file = QStringLiteral("%1/%2-%3.png").arg(folder, language, shot);
-    EXPECT_TRUE(window.grab().save(file)) << file.toStdString();
+    EXPECT_TRUE(widget.grab().save(file)) << file.toStdString();
 }
 
-// Saves one widget (a dialog of its own) as <language>-<shot>.png.
-void saveWidgetShot(QWidget& widget, const char* language, const QString& shot)
+// Saves the window as <language>-<shot>.png, once closed dialogs are gone.
+void saveShot(QMainWindow& window, const char* language, const QString& shot)
 {
-    const QString file =
-        QStringLiteral("%1/%2-%3.png").arg(QStringLiteral(VELTO_SCREENSHOT_DIR), language, shot);
-    EXPECT_TRUE(widget.grab().save(file)) << file.toStdString();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    saveWidgetShot(window, language, shot);
 }
 
 TEST(Screenshots, EveryPageInEveryLanguage)
