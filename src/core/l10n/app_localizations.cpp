@@ -1051,4 +1051,54 @@ QString AppLocalizations::clearDirectory() const
     return text(QT_TRANSLATE_NOOP3("AppLocalizations", "Clear", "clearDirectory"));
 }
 
+QString AppLocalizations::withShortcut(const QString& label, const QString& keys) const
+{
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "%1 (%2)", "withShortcut")).arg(label, keys);
+}
+
+QString AppLocalizations::stopRunTitle() const
+{
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "Stop the run?", "stopRunTitle"));
+}
+
+QString AppLocalizations::stopRunText() const
+{
+    return text(QT_TRANSLATE_NOOP3(
+        "AppLocalizations",
+        "Photos already finished keep their outputs; the others are not processed.",
+        "stopRunText"));
+}
+
+QString AppLocalizations::keepRunning() const
+{
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "Keep running", "keepRunning"));
+}
+
+QString AppLocalizations::besideEachPhoto() const
+{
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "Beside each photo", "besideEachPhoto"));
+}
+
+QString AppLocalizations::startNeedsCameras(int count) const
+{
+    return text(QT_TRANSLATE_N_NOOP3("AppLocalizations",
+                                     "Choose a target camera first: %n file(s) have none",
+                                     "startNeedsCameras"),
+                count);
+}
+
+QString AppLocalizations::addToFavoritesWithKey(const QString& keys) const
+{
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "Add to favorites (%1)",
+                                   "addToFavoritesWithKey"))
+        .arg(keys);
+}
+
+QString AppLocalizations::removeFromFavoritesWithKey(const QString& keys) const
+{
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "Remove from favorites (%1)",
+                                   "removeFromFavoritesWithKey"))
+        .arg(keys);
+}
+
 } // namespace velto

@@ -122,6 +122,14 @@ public:
     QString statusQueued() const;
     QString copyText() const;
     QString removeFile() const;
+    QString withShortcut(const QString& label, const QString& keys) const;
+    QString stopRunTitle() const;
+    QString stopRunText() const;
+    QString keepRunning() const;
+    QString besideEachPhoto() const;
+    QString startNeedsCameras(int count) const;
+    QString addToFavoritesWithKey(const QString& keys) const;
+    QString removeFromFavoritesWithKey(const QString& keys) const;
     QString setGlobalCameraFirst() const;
     QString appliedGlobalToAll(const QString& brand, const QString& model) const;
     QString selectedPathNotAProgram() const;

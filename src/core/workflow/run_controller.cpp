@@ -87,6 +87,15 @@ QCoro::Task<> RunController::processFiles()
     return run(m_table.files());
 }
 
+int RunController::filesWithoutCamera() const
+{
+    const TargetCamera global = m_cameras.globalCamera();
+    const QList<FileModel>& files = m_table.files();
+    return int(std::count_if(files.begin(), files.end(), [&](const FileModel& file) {
+        return !file.targetCamera(global).isComplete();
+    }));
+}
+
 QCoro::Task<> RunController::retryFailed()
 {
     QList<FileModel> files;

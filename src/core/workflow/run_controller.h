@@ -61,6 +61,9 @@ public:
     // dialog is asked for. When planned outputs exist, the person chooses what happens to
     // them. A request while a run is being checked or processed does nothing.
     QCoro::Task<> processFiles();
+    // Listed files that have no complete target camera, their own or the one for all
+    // files: while there are any, a run cannot start.
+    int filesWithoutCamera() const;
     // Runs again the files of the last run that failed and are still listed.
     QCoro::Task<> retryFailed();
     // Stops the run under way: no new file is started, the tools it runs are ended, and

@@ -14,12 +14,18 @@
 #include "pages/settings/settings_screen.h"
 #include "pages/support/support_screen.h"
 #include "platform/logging.h"
+#include "widgets/dimmed_overlay.h"
+#include "widgets/enter_presses_buttons.h"
+#include "widgets/focus_ring.h"
 #include "widgets/modern_sidebar.h"
+#include "widgets/shortcut_keys.h"
 #include "widgets/top_banner.h"
 #include "workflow/workflow.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -33,13 +39,12 @@ constexpr int kPagesMinimumWidth = 680;
 
 MainScreen::MainScreen(Workflow& workflow, CoreServices& services, Platform& platform,
                        LocaleChanged onLocaleChanged, QWidget* parent)
-    : QWidget(parent), m_workflow(workflow),
-      m_platform(platform), m_navigationItems{
-                                {QStringLiteral("home"), QStringLiteral("相机色彩匹配"), true},
-                                {QStringLiteral("settings"), QStringLiteral("设置"), false},
-                                {QStringLiteral("support"), QStringLiteral("赞赏与支持"), false},
-                                {QStringLiteral("feedback"), QStringLiteral("交流反馈"), false},
-                                {QStringLiteral("about"), QStringLiteral("关于"), false}}
+    : QWidget(parent), m_workflow(workflow), m_platform(platform),
+      m_navigationItems{{QStringLiteral("home"), QStringLiteral("相机色彩匹配"), true, {}},
+                        {QStringLiteral("settings"), QStringLiteral("设置"), false, {}},
+                        {QStringLiteral("support"), QStringLiteral("赞赏与支持"), false, {}},
+                        {QStringLiteral("feedback"), QStringLiteral("交流反馈"), false, {}},
+                        {QStringLiteral("about"), QStringLiteral("关于"), false, {}}}
 {
     setObjectName(QStringLiteral("mainScreen"));
     setAttribute(Qt::WA_StyledBackground);
@@ -58,9 +63,9 @@ MainScreen::MainScreen(Workflow& workflow, CoreServices& services, Platform& pla
     m_firstPage = new QStackedWidget(m_pages);
     m_firstPage->setObjectName(QStringLiteral("cameraProfileMatchingPage"));
     m_firstPage->addWidget(new FileSelectionPage(workflow, m_firstPage));
-    auto* area = new FileProcessingArea(workflow, services.settings, platform, m_firstPage);
-    m_firstPage->addWidget(area);
-    connect(area, &FileProcessingArea::cameraDialogRequested, this,
+    m_area = new FileProcessingArea(workflow, services.settings, platform, m_firstPage);
+    m_firstPage->addWidget(m_area);
+    connect(m_area, &FileProcessingArea::cameraDialogRequested, this,
             &MainScreen::showCameraSelectionDialog);
     m_pages->addWidget(m_firstPage);
     // Photos and folders dragged from a file manager join the list as if picked.
@@ -109,6 +114,23 @@ MainScreen::MainScreen(Workflow& workflow, CoreServices& services, Platform& pla
             &MainScreen::showDownloadGuide);
     m_runQuestions = std::make_unique<RunQuestionDialogs>(this);
     workflow.run().setQuestions(m_runQuestions.get());
+
+    // The keyboard: the shortcuts here; a visible focus and Enter on any button once the
+    // window is known.
+    addShortcut(shortcut_keys::addPhotos(), [this] {
+        if (m_workflow.run().isProcessing())
+            return;
+        selectNavigationItem(filesPage);
+        m_workflow.intake().selectFiles();
+    });
+    for (const QKeySequence& keys : {shortcut_keys::start(), shortcut_keys::startOnKeypad()}) {
+        addShortcut(keys, [this] {
+            if (selectedNavigationIndex() == filesPage)
+                m_area->start();
+        });
+    }
+    addShortcut(shortcut_keys::settings(), [this] { selectNavigationItem(settingsPage); });
+
     renderNavigation();
     renderFirstPage();
 }
@@ -157,7 +179,65 @@ QList<NavigationItem> MainScreen::localizedNavigationItems() const
     QList<NavigationItem> items = m_navigationItems;
     for (int i = 0; i < items.size(); ++i)
         items[i].label = labels.value(i);
+    items[settingsPage].toolTip =
+        shortcut_keys::labelWithKeys(l10n, items[settingsPage].label, shortcut_keys::settings());
     return items;
+}
+
+void MainScreen::addShortcut(const QKeySequence& keys, std::function<void()> action)
+{
+    auto* shortcut = new QShortcut(keys, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this, action = std::move(action)] {
+        if (!dialogIsOpen())
+            action();
+    });
+}
+
+void MainScreen::showEvent(QShowEvent* event)
+{
+    // Over the whole window, as some dialogs open over it rather than over this screen.
+    if (!m_keyboardHelpers) {
+        m_keyboardHelpers = true;
+        window()->installEventFilter(this);
+        for (QObject* helper : {static_cast<QObject*>(new FocusRing(window())),
+                                static_cast<QObject*>(new EnterPressesButtons(window()))})
+            connect(this, &QObject::destroyed, helper, &QObject::deleteLater);
+    }
+    QWidget::showEvent(event);
+}
+
+bool MainScreen::dialogIsOpen() const
+{
+    const auto overlays = window()->findChildren<DimmedOverlay*>();
+    return std::any_of(overlays.begin(), overlays.end(),
+                       [](const DimmedOverlay* overlay) { return overlay->isVisible(); });
+}
+
+bool MainScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    // Escape reaches the window only when nothing focused used it (a dialog closes with it
+    // first), also when nothing has the focus.
+    if (watched == window() && event->type() == QEvent::KeyPress &&
+        QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()) == shortcut_keys::stop() &&
+        m_workflow.run().isProcessing()) {
+        stopAfterConfirmation();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QCoro::Task<> MainScreen::stopAfterConfirmation()
+{
+    if (std::exchange(m_confirmingStop, true))
+        co_return;
+    QPointer<MainScreen> self(this);
+    const bool stop = co_await m_runQuestions->confirmStop();
+    if (!self)
+        co_return;
+    m_confirmingStop = false;
+    if (stop && m_workflow.run().isProcessing())
+        m_workflow.run().cancelProcessing();
 }
 
 void MainScreen::renderNavigation()

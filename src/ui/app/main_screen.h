@@ -7,20 +7,26 @@
 #include <QPointer>
 #include <QWidget>
 
+#ifndef Q_MOC_RUN
+#include <QCoroTask>
+#endif
+
 #include <functional>
 #include <memory>
 #include <optional>
 
+class QKeySequence;
 class QStackedWidget;
 
 namespace velto {
 
 class CoreServices;
 class DngInstallDialog;
+class FileProcessingArea;
 class ModernSidebar;
 class Platform;
 class TopBannerHost;
-class RunQuestions;
+class RunQuestionDialogs;
 class Workflow;
 
 // The window's content: the sidebar and the page of the selected entry. It shows the
@@ -58,7 +64,16 @@ public:
 signals:
     void navigationChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // `keys` anywhere in the window do `action`, unless a dialog over the window has the
+    // keyboard.
+    void addShortcut(const QKeySequence& keys, std::function<void()> action);
+    bool dialogIsOpen() const;
+    QCoro::Task<> stopAfterConfirmation();
     void renderNavigation();
     void renderFirstPage();
     QList<NavigationItem> localizedNavigationItems() const;
@@ -72,8 +87,11 @@ private:
     ModernSidebar* m_sidebar;
     QStackedWidget* m_pages;
     QStackedWidget* m_firstPage;
+    FileProcessingArea* m_area;
     // What a run asks the person, as dialogs over this screen.
-    std::unique_ptr<RunQuestions> m_runQuestions;
+    std::unique_ptr<RunQuestionDialogs> m_runQuestions;
+    bool m_confirmingStop = false;
+    bool m_keyboardHelpers = false;
 };
 
 } // namespace velto

@@ -7,6 +7,7 @@
 #include "style/app_colors.h"
 #include "style/app_theme.h"
 #include "widgets/dimmed_overlay.h"
+#include "widgets/shortcut_keys.h"
 #include "widgets/svg_icon.h"
 #include "workflow/camera_choice.h"
 
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -82,6 +84,7 @@ CameraSelectionDialog* CameraSelectionDialog::open(QWidget* window, CameraChoice
 CameraSelectionDialog::CameraSelectionDialog(CameraChoice& cameras) : m_cameras(cameras)
 {
     setObjectName(QStringLiteral("cameraDialog"));
+    DimmedOverlay::markAsDialog(this);
     setFixedSize(kWidth, kHeight);
 
     m_title = new QLabel(this);
@@ -98,7 +101,8 @@ CameraSelectionDialog::CameraSelectionDialog(CameraChoice& cameras) : m_cameras(
 
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("cameraSearch"));
-    m_search->addAction(uiIcon("search", colors::kSecondaryText), QLineEdit::LeadingPosition);
+    m_searchIcon =
+        m_search->addAction(uiIcon("search", colors::kSecondaryText), QLineEdit::LeadingPosition);
     m_clearSearch = m_search->addAction(uiIcon("close", colors::kSecondaryText, 14),
                                         QLineEdit::TrailingPosition);
     m_clearSearch->setObjectName(QStringLiteral("cameraSearchClear"));
@@ -183,6 +187,13 @@ CameraSelectionDialog::CameraSelectionDialog(CameraChoice& cameras) : m_cameras(
                             static_cast<QWidget*>(m_cancel), static_cast<QWidget*>(m_confirm),
                             static_cast<QWidget*>(m_close)})
         widget->installEventFilter(this);
+    // The heart of the current model, from the keyboard.
+    auto* toggleFavorite = new QShortcut(shortcut_keys::toggleFavorite(), this);
+    toggleFavorite->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(toggleFavorite, &QShortcut::activated, this, [this] {
+        if (m_pane->currentWidget() == m_grid && m_grid->currentRow() >= 0)
+            heartClicked(m_grid->currentRow());
+    });
     setTabOrder(m_search, m_brands);
     setTabOrder(m_brands, m_grid);
     setTabOrder(m_grid, m_cancel);
@@ -210,12 +221,22 @@ void CameraSelectionDialog::retranslate()
     const std::optional<FileModel>& file = m_cameras.selection().file;
     m_title->setText(file ? l10n.cameraDialogTitleForFile(file->name())
                           : l10n.cameraDialogTitleAllFiles());
+    setAccessibleName(m_title->text());
     m_close->setAccessibleName(l10n.bannerClose());
     m_close->setToolTip(l10n.bannerClose());
     m_search->setPlaceholderText(l10n.searchBrandOrModel());
     m_search->setAccessibleName(l10n.searchBrandOrModel());
     m_clearSearch->setText(l10n.clearSearch());
     m_clearSearch->setToolTip(l10n.clearSearch());
+    // The line edit shows its actions as buttons of its own, which a screen reader finds
+    // unnamed unless told.
+    for (const auto& [action, name] : {std::pair{m_searchIcon, l10n.searchBrandOrModel()},
+                                       std::pair{m_clearSearch, l10n.clearSearch()}}) {
+        for (QObject* shown : action->associatedObjects()) {
+            if (auto* button = qobject_cast<QWidget*>(shown))
+                button->setAccessibleName(name);
+        }
+    }
     m_brands->setAccessibleName(l10n.brandsList());
     m_grid->setAccessibleName(l10n.modelsList());
     m_cancel->setText(l10n.cancel());
@@ -289,6 +310,9 @@ void CameraSelectionDialog::renderGrid()
         item->setData(CameraCellDelegate::favoriteRole, favorite);
         item->setData(Qt::AccessibleDescriptionRole,
                       favorite ? l10n.inFavorites() : l10n.notInFavorites());
+        const QString keys = shortcut_keys::text(shortcut_keys::toggleFavorite());
+        item->setData(Qt::ToolTipRole, favorite ? l10n.removeFromFavoritesWithKey(keys)
+                                                : l10n.addToFavoritesWithKey(keys));
         if (selected)
             current = m_grid->count() - 1;
     }

@@ -22,9 +22,10 @@ class CameraChoice;
 // choice and its selection; everything it does goes through them.
 //
 // Beyond the mouse: Escape closes without applying, Enter confirms when possible, typing
-// goes to the search box, the arrow keys move through the brands and the models, Tab
-// reaches every control, and brands and models are named by themselves for a screen
-// reader, each model saying whether it is a favourite.
+// goes to the search box, the arrow keys move through the brands and the models, Ctrl+D
+// adds the current model to the favourites or takes it out, Tab reaches every control, and brands
+// and models are named by themselves for a screen reader, each model saying whether it is a
+// favourite.
 class CameraSelectionDialog : public QFrame {
     Q_OBJECT
 
@@ -61,6 +62,7 @@ private:
     QLabel* m_title;
     QToolButton* m_close;
     QLineEdit* m_search;
+    QAction* m_searchIcon;
     QAction* m_clearSearch;
     QListWidget* m_brands;
     QFrame* m_strip;

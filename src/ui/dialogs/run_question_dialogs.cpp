@@ -90,4 +90,21 @@ RunQuestionDialogs::askAboutMissingConverter(int rawCount, int dngCount)
     co_return ConverterAnswer::cancel;
 }
 
+QCoro::Task<bool> RunQuestionDialogs::confirmStop()
+{
+    if (!m_window)
+        co_return false;
+    const AppLocalizations& l10n = AppLocalizations::of(m_window);
+    QMessageBox* box =
+        questionBox(m_window, "stopRunDialog", l10n.stopRunTitle(), l10n.stopRunText());
+    QPushButton* stop =
+        addButton(box, "stopRunButton", l10n.stopProcessing(), QMessageBox::DestructiveRole);
+    QPushButton* keepRunning =
+        addButton(box, "keepRunningButton", l10n.keepRunning(), QMessageBox::RejectRole);
+    box->setDefaultButton(keepRunning);
+    box->setEscapeButton(keepRunning);
+    const QAbstractButton* answer = co_await answerOf(box);
+    co_return answer&& answer == stop;
+}
+
 } // namespace velto

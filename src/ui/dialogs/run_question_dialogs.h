@@ -16,6 +16,10 @@ public:
     QCoro::Task<std::optional<ExistingOutputs>> askAboutExistingOutputs(int count) override;
     QCoro::Task<ConverterAnswer> askAboutMissingConverter(int rawCount, int dngCount) override;
 
+    // Whether to stop the run that is going; a key pressed by mistake (Escape) must not
+    // end it, so the safe answer, going on, is the default.
+    QCoro::Task<bool> confirmStop();
+
 private:
     QPointer<QWidget> m_window;
 };

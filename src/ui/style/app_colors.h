@@ -51,6 +51,10 @@ inline const QColor kGitHub{0x18, 0x17, 0x17};
 inline const QColor kBlog{0xFF, 0x66, 0x00};
 inline const QColor kOtherLink{0x6B, 0x72, 0x80};
 
+// The ring around the control the keyboard is on: a blue that reads on white and on the
+// green accent alike.
+inline const QColor kFocusRing = kLink;
+
 // A short message at the bottom of the window.
 inline const QColor kToast{0x0F, 0x17, 0x2A, 230};
 

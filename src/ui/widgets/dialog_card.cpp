@@ -16,6 +16,7 @@ namespace velto {
 DialogCard::DialogCard(const QString& icon, int width, QWidget* parent) : QFrame(parent)
 {
     setProperty("surface", QStringLiteral("dialogCard"));
+    DimmedOverlay::markAsDialog(this);
     setFixedWidth(width);
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("dialogCardTitle"));
@@ -43,6 +44,7 @@ DialogCard::DialogCard(const QString& icon, int width, QWidget* parent) : QFrame
 void DialogCard::setTitle(const QString& title)
 {
     m_title->setText(title);
+    setAccessibleName(title);
 }
 
 void DialogCard::addCloseButton(const QString& name)

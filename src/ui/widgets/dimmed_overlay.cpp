@@ -2,12 +2,37 @@
 
 #include "style/app_colors.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace velto {
+namespace {
+
+const char* const kDialogProperty = "veltoDialog";
+
+QAccessibleInterface* dialogInterface(const QString&, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget && widget->property(kDialogProperty).toBool())
+        return new QAccessibleWidget(widget, QAccessible::Dialog);
+    return nullptr;
+}
+
+} // namespace
+
+void DimmedOverlay::markAsDialog(QWidget* dialog)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(dialogInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    dialog->setProperty(kDialogProperty, true);
+}
 
 DimmedOverlay::DimmedOverlay(QWidget* window, QWidget* content)
     : QWidget(window), m_window(window), m_content(content),
@@ -22,7 +47,10 @@ DimmedOverlay::DimmedOverlay(QWidget* window, QWidget* content)
     fitWindow();
     show();
     raise();
-    content->setFocus();
+    const QList<QWidget*> controls = focusChain();
+    (controls.isEmpty() ? content : controls.first())->setFocus(Qt::OtherFocusReason);
+    QAccessibleEvent opened(content, QAccessible::DialogStart);
+    QAccessible::updateAccessibility(&opened);
 }
 
 void DimmedOverlay::fitWindow()
@@ -35,8 +63,14 @@ void DimmedOverlay::dismiss()
 {
     emit dismissed();
     close();
+}
+
+void DimmedOverlay::closeEvent(QCloseEvent* event)
+{
+    // However it closes, the keyboard goes back where it was.
     if (m_focusBefore)
-        m_focusBefore->setFocus();
+        m_focusBefore->setFocus(Qt::OtherFocusReason);
+    QWidget::closeEvent(event);
 }
 
 void DimmedOverlay::paintEvent(QPaintEvent*)
@@ -59,9 +93,8 @@ void DimmedOverlay::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-bool DimmedOverlay::focusNextPrevChild(bool next)
+QList<QWidget*> DimmedOverlay::focusChain() const
 {
-    // Tab goes round the content's controls only, never to the page behind.
     QList<QWidget*> chain;
     for (QWidget* widget = m_content->nextInFocusChain(); widget != m_content;
          widget = widget->nextInFocusChain()) {
@@ -69,6 +102,13 @@ bool DimmedOverlay::focusNextPrevChild(bool next)
             widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus))
             chain << widget;
     }
+    return chain;
+}
+
+bool DimmedOverlay::focusNextPrevChild(bool next)
+{
+    // Tab goes round the content's controls only, never to the page behind.
+    const QList<QWidget*> chain = focusChain();
     if (chain.isEmpty())
         return true;
     const qsizetype at = chain.indexOf(QApplication::focusWidget());

@@ -90,7 +90,13 @@ private:
                                              int(labelRect().width()));
     }
 
-    void updateToolTip() { setToolTip(elidedLabel() != m_item.label ? m_item.label : QString()); }
+    void updateToolTip()
+    {
+        if (!m_item.toolTip.isEmpty())
+            setToolTip(m_item.toolTip);
+        else
+            setToolTip(elidedLabel() != m_item.label ? m_item.label : QString());
+    }
 
     NavigationItem m_item;
 };

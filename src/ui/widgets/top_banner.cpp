@@ -2,9 +2,9 @@
 
 #include "l10n/app_localizations.h"
 #include "style/app_colors.h"
+#include "widgets/accessible_alert.h"
 #include "widgets/svg_icon.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -149,10 +149,7 @@ void TopBannerHost::show(const QString& message, TopBannerVariant variant,
     card->captureBackdrop();
     card->show();
     card->raise();
-    // Said by a screen reader as it appears, as an alert is, wherever the focus is.
-    card->setAccessibleName(message);
-    QAccessibleEvent alert(card, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    raiseAccessibleAlert(card, message);
     if (duration.count() > 0) {
         const QPointer<QWidget> shown = card;
         QTimer::singleShot(duration, this, [this, shown] {

@@ -1,5 +1,7 @@
 #include "widgets/transient_message.h"
 
+#include "widgets/accessible_alert.h"
+
 #include <QEvent>
 #include <QTimer>
 
@@ -51,6 +53,7 @@ TransientMessage::TransientMessage(QWidget* window, const QString& text,
     place();
     QLabel::show();
     raise();
+    raiseAccessibleAlert(this, text);
     m_timer->start();
 }
 

@@ -223,6 +223,28 @@ TEST_F(CameraDialogTest, TheHeartTogglesAFavouriteWhichTheFavouritesPaneShows)
     EXPECT_EQ(label("cameraGridEmpty")->text(), "No favorite cameras");
 }
 
+TEST_F(CameraDialogTest, ControlDTogglesTheCurrentModelsFavourite)
+{
+    pick({{"Canon", "Canon EOS R5"}});
+    CameraSelectionDialog* dialog = openFor(std::nullopt);
+    ASSERT_TRUE(dialog);
+    clickCell(dialog->grid(), "α1");
+    const auto tip = [&] {
+        return dialog->grid()->findItems("α1", Qt::MatchExactly).first()->toolTip();
+    };
+    EXPECT_EQ(tip(), "Add to favorites (Ctrl+D)");
+    QSignalSpy favourites(&workflow().cameras(), &CameraChoice::favoritesChanged);
+    QTest::keyClick(dialog->grid(), Qt::Key_D, Qt::ControlModifier);
+    ASSERT_TRUE(favourites.count() == 1 || favourites.wait(5000));
+    EXPECT_TRUE(workflow().cameras().isFavorite("Sony", "α1"));
+    EXPECT_EQ(tip(), "Remove from favorites (Ctrl+D)");
+    EXPECT_TRUE(dialog->searchBox()->text().isEmpty()) << "the key is no search";
+
+    QTest::keyClick(dialog->grid(), Qt::Key_D, Qt::ControlModifier);
+    ASSERT_TRUE(favourites.count() == 2 || favourites.wait(5000));
+    EXPECT_FALSE(workflow().cameras().isFavorite("Sony", "α1"));
+}
+
 TEST_F(CameraDialogTest, EscapeAndTheDimmedAreaCloseWithoutAChange)
 {
     pick({{"Canon", "Canon EOS R5"}});

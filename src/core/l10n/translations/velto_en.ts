@@ -820,5 +820,48 @@ File: %1</source>
         <comment>clearDirectory</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>withShortcut</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the run?</source>
+        <comment>stopRunTitle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photos already finished keep their outputs; the others are not processed.</source>
+        <comment>stopRunText</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep running</source>
+        <comment>keepRunning</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beside each photo</source>
+        <comment>besideEachPhoto</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Choose a target camera first: %n file(s) have none</source>
+        <comment>startNeedsCameras</comment>
+        <translation>
+            <numerusform>Choose a target camera first: %n file has none</numerusform>
+            <numerusform>Choose a target camera first: %n files have none</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add to favorites (%1)</source>
+        <comment>addToFavoritesWithKey</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from favorites (%1)</source>
+        <comment>removeFromFavoritesWithKey</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -819,5 +819,47 @@ File: %1</source>
         <comment>clearDirectory</comment>
         <translation>清除</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>withShortcut</comment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Stop the run?</source>
+        <comment>stopRunTitle</comment>
+        <translation>停止处理？</translation>
+    </message>
+    <message>
+        <source>Photos already finished keep their outputs; the others are not processed.</source>
+        <comment>stopRunText</comment>
+        <translation>已完成的照片保留输出文件，其余照片不再处理。</translation>
+    </message>
+    <message>
+        <source>Keep running</source>
+        <comment>keepRunning</comment>
+        <translation>继续处理</translation>
+    </message>
+    <message>
+        <source>Beside each photo</source>
+        <comment>besideEachPhoto</comment>
+        <translation>与每张照片放在一起</translation>
+    </message>
+    <message numerus="yes">
+        <source>Choose a target camera first: %n file(s) have none</source>
+        <comment>startNeedsCameras</comment>
+        <translation>
+            <numerusform>请先选择目标相机：%n 个文件还没有相机</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add to favorites (%1)</source>
+        <comment>addToFavoritesWithKey</comment>
+        <translation>加入收藏（%1）</translation>
+    </message>
+    <message>
+        <source>Remove from favorites (%1)</source>
+        <comment>removeFromFavoritesWithKey</comment>
+        <translation>取消收藏（%1）</translation>
+    </message>
 </context>
 </TS>

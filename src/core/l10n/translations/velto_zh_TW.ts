@@ -819,5 +819,47 @@ File: %1</source>
         <comment>clearDirectory</comment>
         <translation>清除</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>withShortcut</comment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Stop the run?</source>
+        <comment>stopRunTitle</comment>
+        <translation>停止處理？</translation>
+    </message>
+    <message>
+        <source>Photos already finished keep their outputs; the others are not processed.</source>
+        <comment>stopRunText</comment>
+        <translation>已完成的照片保留輸出檔案，其餘照片不再處理。</translation>
+    </message>
+    <message>
+        <source>Keep running</source>
+        <comment>keepRunning</comment>
+        <translation>繼續處理</translation>
+    </message>
+    <message>
+        <source>Beside each photo</source>
+        <comment>besideEachPhoto</comment>
+        <translation>與每張照片放在一起</translation>
+    </message>
+    <message numerus="yes">
+        <source>Choose a target camera first: %n file(s) have none</source>
+        <comment>startNeedsCameras</comment>
+        <translation>
+            <numerusform>請先選擇目標相機：%n 個檔案還沒有相機</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add to favorites (%1)</source>
+        <comment>addToFavoritesWithKey</comment>
+        <translation>加入收藏（%1）</translation>
+    </message>
+    <message>
+        <source>Remove from favorites (%1)</source>
+        <comment>removeFromFavoritesWithKey</comment>
+        <translation>取消收藏（%1）</translation>
+    </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include "widgets/eliding_label.h"
 #include "widgets/layout_button.h"
 #include "widgets/responsive_row.h"
+#include "widgets/shortcut_keys.h"
 #include "widgets/spinner.h"
 #include "widgets/svg_icon.h"
 #include "widgets/top_banner.h"
@@ -144,7 +145,6 @@ FileProcessingArea::FileProcessingArea(Workflow& workflow, AppSettings& settings
     m_output = new OutputLocationField(settings, dialog, model, this);
     m_output->setProperty("controlStyle", QStringLiteral("field"));
     m_output->setFixedHeight(kControlHeight);
-    m_output->setMinimumWidth(160);
     m_speed = new ProcessingSpeedControl(concurrencyLimit(processorCount()), this);
     m_speed->setProperty("controlStyle", QStringLiteral("field"));
     m_speed->setFixedHeight(kControlHeight);
@@ -219,8 +219,12 @@ FileProcessingArea::FileProcessingArea(Workflow& workflow, AppSettings& settings
     }
     connect(&intake, &FileIntake::loadingChanged, this, &FileProcessingArea::showLoading);
     connect(&run, &RunController::processingChanged, this, &FileProcessingArea::showRunState);
-    connect(&cameras, &CameraChoice::globalCameraChanged, this,
-            &FileProcessingArea::showGlobalCamera);
+    connect(&cameras, &CameraChoice::globalCameraChanged, this, [this] {
+        showGlobalCamera();
+        showRunState();
+    });
+    // A file's own camera decides whether a run can start.
+    connect(&model, &FileTableModel::dataChanged, this, &FileProcessingArea::showRunState);
     connect(&run, &RunController::concurrencyChanged, this,
             [this] { m_speed->setValue(m_workflow.run().concurrency()); });
     connect(&LocalizationScope::of(this), &LocalizationScope::changed, this,
@@ -235,8 +239,12 @@ void FileProcessingArea::retranslate()
     const AppLocalizations& l10n = AppLocalizations::of(this);
     m_clear->setText(l10n.clearSelected());
     m_addMore->setText(l10n.addMoreFiles());
+    m_addMore->setToolTip(
+        shortcut_keys::labelWithKeys(l10n, l10n.addMoreFiles(), shortcut_keys::addPhotos()));
     static_cast<BarButton*>(m_applyToAll)->setLabel(l10n.applyToAllFiles());
     m_stop->setText(l10n.stopProcessing());
+    m_stop->setToolTip(
+        shortcut_keys::labelWithKeys(l10n, l10n.stopProcessing(), shortcut_keys::stop()));
     m_speed->retranslate();
     m_output->refresh();
     m_workflow.fileTable().retranslate();
@@ -269,9 +277,19 @@ void FileProcessingArea::showRunState()
     const AppLocalizations& l10n = AppLocalizations::of(this);
     const bool processing = m_workflow.run().isProcessing();
     const bool loading = m_workflow.intake().isLoading();
+    const int withoutCamera = processing ? 0 : m_workflow.run().filesWithoutCamera();
     m_speed->setEnabled(!processing && !loading);
     m_stop->setVisible(processing);
-    m_start->setEnabled(!processing && !loading);
+    m_start->setEnabled(!processing && !loading && withoutCamera == 0);
+    // What keeps the button from being pressed, said where the mouse and a screen reader
+    // look for it, instead of a message after a press.
+    const QString missing = withoutCamera > 0 ? l10n.startNeedsCameras(withoutCamera) : QString();
+    m_start->setToolTip(
+        processing || loading ? QString()
+        : withoutCamera > 0
+            ? missing
+            : shortcut_keys::labelWithKeys(l10n, l10n.startConversion(), shortcut_keys::start()));
+    m_start->setAccessibleDescription(missing);
     if (processing || loading) {
         m_start->setText(processing ? l10n.processingButton() : l10n.readingFilesButton());
         m_startSpinner->start();
@@ -279,6 +297,12 @@ void FileProcessingArea::showRunState()
         m_startSpinner->stop(icon("play", colors::kOnAccent));
         m_start->setText(l10n.startConversion());
     }
+}
+
+void FileProcessingArea::start()
+{
+    if (m_start->isVisible() && m_start->isEnabled())
+        m_start->click();
 }
 
 void FileProcessingArea::showGlobalCamera()

@@ -34,6 +34,9 @@ public:
 
     FileTableView& table() const { return *m_table; }
 
+    // Presses the start button, if it can be pressed.
+    void start();
+
     // Puts `text` on the clipboard, then, if the area is still shown, says so with
     // `message`.
     void copy(const QString& text, const QString& message);

@@ -7,6 +7,7 @@
 #include "style/app_theme.h"
 #include "widgets/dashed_border.h"
 #include "widgets/role_label.h"
+#include "widgets/shortcut_keys.h"
 #include "widgets/svg_icon.h"
 #include "workflow/workflow.h"
 
@@ -142,6 +143,8 @@ void FileSelectionPage::retranslate()
     m_title->setText(l10n.fileSelectionTitle());
     m_subtitle->setText(l10n.fileSelectionSubtitle());
     m_pick->setText(l10n.selectPhotosButton());
+    m_pick->setToolTip(
+        shortcut_keys::labelWithKeys(l10n, l10n.selectPhotosButton(), shortcut_keys::addPhotos()));
     m_formatsHeading->setText(l10n.supportedFormatsHeading());
     m_formatsText->setText(l10n.supportedFormatsText());
     m_featuresHeading->setText(l10n.featureDescriptionHeading());

@@ -78,6 +78,22 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override
     {
+        paintCell(painter, option, index);
+        // The cell the arrow keys are on, while the table has the keyboard.
+        if (option.state & QStyle::State_HasFocus) {
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setPen(QPen(colors::kFocusRing, 2));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRoundedRect(QRectF(option.rect).adjusted(2, 2, -2, -2), 6, 6);
+            painter->restore();
+        }
+    }
+
+private:
+    void paintCell(QPainter* painter, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) const
+    {
         const int row = index.row();
         switch (FileTableModel::Column(index.column())) {
         case FileTableModel::deviceColumn:
@@ -113,7 +129,6 @@ public:
         QStyledItemDelegate::paint(painter, plain, index);
     }
 
-private:
     // What every cell has under its content: background and the line between rows.
     void paintCellBackground(QPainter& painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const
@@ -246,6 +261,9 @@ FileTableView::FileTableView(FileTableModel& model, QWidget* parent)
     setShowGrid(false);
     setWordWrap(false);
     setTextElideMode(Qt::ElideRight);
+    // Tab enters the table and leaves it for the controls after it; the arrow keys move
+    // between the cells.
+    setTabKeyNavigation(false);
     setMouseTracking(true);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     // A narrow window scrolls the table sideways rather than dropping columns.
@@ -360,6 +378,11 @@ void FileTableView::contextMenuEvent(QContextMenuEvent* event)
 
 void FileTableView::keyPressEvent(QKeyEvent* event)
 {
+    // Not a search in the table: Escape belongs to the window (it stops a run).
+    if (event->key() == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    }
     const QModelIndex current = currentIndex();
     if (current.isValid()) {
         const bool activate = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||

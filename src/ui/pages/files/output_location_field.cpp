@@ -77,21 +77,24 @@ std::optional<QString> OutputLocationField::firstFileFolder() const
 
 void OutputLocationField::refresh()
 {
-    if (const auto custom = location().customFolder())
+    const AppLocalizations& l10n = AppLocalizations::of(this);
+    const std::optional<QString> custom = location().customFolder();
+    if (custom)
         m_pathText = *custom;
     else if (const auto folder = firstFileFolder())
         m_pathText = *folder;
     else
-        m_pathText = AppLocalizations::of(this).noFileSelected();
-    m_title->setText(AppLocalizations::of(this).outputLocation());
-    setAccessibleName(m_title->text() + QStringLiteral(": ") + m_pathText);
-    setToolTip(m_pathText);
+        m_pathText = l10n.noFileSelected();
+    m_shownText = custom ? *custom : l10n.besideEachPhoto();
+    m_title->setText(l10n.outputLocation());
+    setAccessibleName(m_title->text() + QStringLiteral(": ") + m_shownText);
+    setToolTip(m_shownText);
     showPath();
 }
 
 void OutputLocationField::showPath()
 {
-    m_path->setText(m_path->fontMetrics().elidedText(m_pathText, Qt::ElideMiddle, m_path->width()));
+    m_path->setText(m_path->fontMetrics().elidedText(m_shownText, Qt::ElideLeft, m_path->width()));
 }
 
 QCoro::Task<> OutputLocationField::pickFolder()

@@ -18,9 +18,10 @@ class FileDialog;
 class FileTableModel;
 
 // Where the next run puts its outputs, read from the two output settings each time it is
-// shown: the custom folder in "custom" mode, else the first file's folder, else "No file
-// selected". A click picks a folder, which is stored as the custom folder in custom
-// mode; a long press on the path asks for it to be copied. What it last stored itself
+// shown: the custom folder in "custom" mode, its end first when cut (the folder's own
+// name is what tells folders apart), else "Beside each photo". A click picks a folder,
+// which is stored as the custom folder in custom mode; a long press on the path asks for
+// the folder to be copied (the first file's in source mode). What it last stored itself
 // bridges the time until the settings are read again.
 class OutputLocationField : public LayoutButton {
     Q_OBJECT
@@ -31,11 +32,16 @@ public:
 
     // Reads the settings again and shows the result.
     void refresh();
-    // The path (or "No file selected") as shown.
+    // The folder the outputs go to: the custom folder, else the first file's folder, else
+    // "No file selected". It is what a long press copies.
     const QString& pathText() const { return m_pathText; }
+    // What the field says, before it is cut to fit: the custom folder or "Beside each
+    // photo".
+    const QString& shownText() const { return m_shownText; }
 
-    // Its width comes from the bar's share of the free space, not from the path it shows.
-    QSize sizeHint() const override { return {minimumWidth(), LayoutButton::sizeHint().height()}; }
+    // Its width comes from the bar's share of the free space, not from the path it shows;
+    // at the least, its title whole and a little of the path.
+    QSize sizeHint() const override { return minimumSizeHint(); }
 
 signals:
     void copyRequested(const QString& text);
@@ -58,6 +64,7 @@ private:
     // What this field last stored itself, until the settings are read again.
     std::optional<OutputLocation> m_stored;
     QString m_pathText;
+    QString m_shownText;
     QLabel* m_title;
     QLabel* m_path;
     QTimer* m_longPress;

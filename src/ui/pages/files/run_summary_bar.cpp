@@ -4,10 +4,10 @@
 #include "l10n/localization_scope.h"
 #include "style/app_colors.h"
 #include "style/app_theme.h"
+#include "widgets/accessible_alert.h"
 #include "widgets/svg_icon.h"
 #include "workflow/run_controller.h"
 
-#include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -66,11 +66,9 @@ void RunSummaryBar::refresh()
     const QString text = m_run.summaryText();
     if (m_text->text() != text) {
         m_text->setText(text);
-        // Said once when it appears or changes, as a status message is.
-        QAccessibleEvent event(m_text, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
+        // Said once when it appears or changes, wherever the focus is.
+        raiseAccessibleAlert(m_text, text);
     }
-    m_text->setAccessibleName(text);
     m_showOutputs->setText(l10n.showOutputs());
     m_showOutputs->setVisible(!summary->outputs.isEmpty());
     m_retryFailed->setText(l10n.retryFailed());

@@ -228,6 +228,8 @@ TEST_F(FileTableTest, TheOutputFieldShowsAndStoresTheOutputLocation)
     pick({dng("shoot/IMG_1.dng")});
     auto* field = find<OutputLocationField>("outputLocationField");
     EXPECT_EQ(field->pathText(), path("shoot"));
+    EXPECT_EQ(field->shownText(), "Beside each photo");
+    EXPECT_EQ(field->accessibleName(), "Output Location: Beside each photo");
 
     // "custom" without a folder: the first file's folder.
     m_fake.preferences->values.insert(settings::kOutputLocationMode, QString("custom"));
@@ -245,6 +247,11 @@ TEST_F(FileTableTest, TheOutputFieldShowsAndStoresTheOutputLocation)
               QStringList({settings::kOutputCustomDirectory, settings::kOutputLocationMode}));
     EXPECT_EQ(m_fake.fileDialog->directoryRequests.last(), path("shoot"));
     EXPECT_EQ(m_fake.preferences->values.value(settings::kOutputLocationMode), "custom");
+    // A path too long for the field shows its end, the folder's own name.
+    EXPECT_EQ(field->shownText(), path("edited"));
+    const QString shown = find<QLabel>("outputLocationPath")->text();
+    EXPECT_TRUE(shown.endsWith("/edited")) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(QChar(0x2026)) || shown == path("edited")) << shown.toStdString();
 
     // Cancelling the picker changes nothing.
     m_fake.preferences->writes.clear();

@@ -55,8 +55,8 @@ TEST_F(SmallWindowTest, TheSidebarSaysEveryPageWholeAndMarksTheCurrentOne)
         for (int item = 0; item < 5; ++item) {
             auto* entry = button(QStringLiteral("sidebarItem%1").arg(item).toLatin1().constData());
             ASSERT_TRUE(entry);
-            // A cut label would say itself in its tooltip.
-            EXPECT_TRUE(entry->toolTip().isEmpty()) << entry->text().toStdString() << " is cut";
+            // A cut label would say itself whole in its tooltip.
+            EXPECT_NE(entry->toolTip(), entry->text()) << entry->text().toStdString() << " is cut";
             EXPECT_EQ(entry->isChecked(), item == m_screen->selectedNavigationIndex());
         }
         EXPECT_EQ(m_window.width(), 960);
