@@ -51,6 +51,8 @@ MainScreen::MainScreen(Workflow& workflow, CoreServices& services, Platform& pla
     m_banners = new TopBannerHost(this);
 
     m_sidebar = new ModernSidebar(this);
+    // Its entries first, so that Tab comes to them before the page's controls.
+    m_sidebar->setItems(localizedNavigationItems());
     auto* separator = new QFrame(this);
     separator->setObjectName(QStringLiteral("sidebarSeparator"));
     separator->setFixedWidth(1);

@@ -29,6 +29,7 @@ namespace {
 
 constexpr int kWidth = 700;
 constexpr int kHeight = 600;
+constexpr int kMinimumHeight = 420;
 constexpr int kColumns = 3;
 
 enum ItemRole { brandRole = Qt::UserRole + 1, modelRole };
@@ -85,7 +86,10 @@ CameraSelectionDialog::CameraSelectionDialog(CameraChoice& cameras) : m_cameras(
 {
     setObjectName(QStringLiteral("cameraDialog"));
     DimmedOverlay::markAsDialog(this);
-    setFixedSize(kWidth, kHeight);
+    // Its height gives way in a low window; the grid scrolls.
+    setFixedWidth(kWidth);
+    setMinimumHeight(kMinimumHeight);
+    resize(kWidth, kHeight);
 
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("cameraDialogTitle"));
@@ -199,6 +203,11 @@ CameraSelectionDialog::CameraSelectionDialog(CameraChoice& cameras) : m_cameras(
     setTabOrder(m_grid, m_cancel);
     setTabOrder(m_cancel, m_confirm);
     setTabOrder(m_confirm, m_close);
+}
+
+QSize CameraSelectionDialog::sizeHint() const
+{
+    return {kWidth, kHeight};
 }
 
 void CameraSelectionDialog::confirm()

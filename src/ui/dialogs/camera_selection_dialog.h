@@ -15,10 +15,10 @@ namespace velto {
 
 class CameraChoice;
 
-// The camera selection dialog of one opening: a 700 × 600 card over the dimmed window with
-// the title, the search box, the brand list headed by "Favorites", the "Selected: …" strip,
-// the grid of the brand's models or of the favourite cameras (three columns, a heart in
-// each cell), "Cancel" and "Confirm Selection". Everything it shows comes from the camera
+// The camera selection dialog of one opening: a 700 × 600 card (lower in a low window) over the
+// dimmed window with the title, the search box, the brand list headed by "Favorites", the
+// "Selected: …" strip, the grid of the brand's models or of the favourite cameras (three columns, a
+// heart in each cell), "Cancel" and "Confirm Selection". Everything it shows comes from the camera
 // choice and its selection; everything it does goes through them.
 //
 // Beyond the mouse: Escape closes without applying, Enter confirms when possible, typing
@@ -41,6 +41,8 @@ public:
 
     void confirm();
     void close();
+
+    QSize sizeHint() const override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

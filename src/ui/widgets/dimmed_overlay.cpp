@@ -13,6 +13,7 @@ namespace velto {
 namespace {
 
 const char* const kDialogProperty = "veltoDialog";
+constexpr int kMargin = 24;
 
 QAccessibleInterface* dialogInterface(const QString&, QObject* object)
 {
@@ -56,6 +57,13 @@ DimmedOverlay::DimmedOverlay(QWidget* window, QWidget* content)
 void DimmedOverlay::fitWindow()
 {
     setGeometry(m_window->rect());
+    // Content that may be shorter than it asks to be keeps a margin in a low window.
+    if (m_content->minimumHeight() != m_content->maximumHeight()) {
+        const int room = height() - 2 * kMargin;
+        m_content->resize(
+            m_content->width(),
+            std::max(m_content->minimumHeight(), std::min(m_content->sizeHint().height(), room)));
+    }
     m_content->move((width() - m_content->width()) / 2, (height() - m_content->height()) / 2);
 }
 

@@ -16,7 +16,37 @@ ResponsiveRow::ResponsiveRow(int sideBySideFrom, int spacing, QWidget* parent)
 void ResponsiveRow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const bool sideBySide = event->size().width() >= m_sideBySideFrom;
+    arrange();
+}
+
+bool ResponsiveRow::event(QEvent* event)
+{
+    // A text that grew (another language, a longer label) may no longer fit in one row.
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::LayoutRequest && m_sideBySideFrom == kWhenTheyFit)
+        arrange();
+    return handled;
+}
+
+int ResponsiveRow::sideBySideFrom() const
+{
+    if (m_sideBySideFrom != kWhenTheyFit)
+        return m_sideBySideFrom;
+    int width = 0;
+    int shown = 0;
+    for (int i = 0; i < m_layout->count(); ++i) {
+        const QWidget* widget = m_layout->itemAt(i)->widget();
+        if (widget && !widget->isHidden()) {
+            width += widget->sizeHint().width();
+            ++shown;
+        }
+    }
+    return width + std::max(0, shown - 1) * m_layout->spacing();
+}
+
+void ResponsiveRow::arrange()
+{
+    const bool sideBySide = width() >= sideBySideFrom();
     if (sideBySide == m_sideBySide)
         return;
     m_sideBySide = sideBySide;

@@ -46,11 +46,26 @@ TEST_F(ScreenReaderTest, EveryDialogIsADialogNamedByItsTitleAndHasTheFocus)
     }
     ASSERT_TRUE(withQr);
     const std::pair<const char*, std::function<void()>> dialogs[] = {
-        {"Select camera brand and model", [&] { m_screen->showCameraSelectionDialog(); }},
-        {"DNG Converter Not Detected", [&] { m_screen->showDngInstallDialog(); }},
-        {"Information", [&] { click("notNowButton"); }},
-        {"Download Adobe DNG Converter", [&] { m_screen->showDownloadGuide(); }},
-        {nullptr, [&] { showQrDialog(&m_window, *withQr); }},
+        {"Select camera brand and model",
+         [&] {
+             m_screen->showCameraSelectionDialog();
+         }},
+        {"DNG Converter Not Detected",
+         [&] {
+             m_screen->showDngInstallDialog();
+         }},
+        {"Information",
+         [&] {
+             click("notNowButton");
+         }},
+        {"Download Adobe DNG Converter",
+         [&] {
+             m_screen->showDownloadGuide();
+         }},
+        {nullptr,
+         [&] {
+             showQrDialog(&m_window, *withQr);
+         }},
     };
     for (const auto& [title, open] : dialogs) {
         SCOPED_TRACE(title ? title : "QR code");
@@ -67,7 +82,8 @@ TEST_F(ScreenReaderTest, EveryDialogIsADialogNamedByItsTitleAndHasTheFocus)
         // Every button in it is named, the icon-only ones included.
         for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
             if (button->isVisible())
-                EXPECT_FALSE(accessibleName(button).isEmpty()) << button->objectName().toStdString();
+                EXPECT_FALSE(accessibleName(button).isEmpty())
+                    << button->objectName().toStdString();
         }
         // "Not now" leads on to the information dialog; the others close with Escape.
         if (QString(title) != "DNG Converter Not Detected") {
@@ -80,8 +96,9 @@ TEST_F(ScreenReaderTest, EveryDialogIsADialogNamedByItsTitleAndHasTheFocus)
 TEST_F(ScreenReaderTest, MessagesAreAnnouncedAndEveryButtonOfThePagesIsNamed)
 {
     QList<std::pair<const QWidget*, QString>> alerts;
-    observeAccessibleAlerts(
-        [&](const QWidget* widget, const QString& text) { alerts.append({widget, text}); });
+    observeAccessibleAlerts([&](const QWidget* widget, const QString& text) {
+        alerts.append({widget, text});
+    });
     pick({dng("r/IMG_1.dng")});
     // A message of the workflow, shown as a banner.
     click("applyToAllButton");

@@ -30,8 +30,6 @@ namespace velto {
 namespace {
 
 constexpr int kControlHeight = 44;
-// The page width from which the control bar is one row.
-constexpr int kBarOneRowFrom = 900;
 
 QIcon icon(const char* name, const QColor& color, int size = 16)
 {
@@ -155,11 +153,9 @@ FileProcessingArea::FileProcessingArea(Workflow& workflow, AppSettings& settings
     m_start = new QPushButton(this);
     m_start->setObjectName(QStringLiteral("startButton"));
     AppButtons::primary(m_start);
-    // Room for the spinner and the longest of its three labels.
-    m_start->setMinimumWidth(150);
     // The bar in two groups: one row where the page is wide enough, else the camera and
     // output group above the run group, so that no control ever covers another.
-    auto* bar = new ResponsiveRow(kBarOneRowFrom, 8, this);
+    auto* bar = new ResponsiveRow(ResponsiveRow::kWhenTheyFit, 8, this);
     bar->setObjectName(QStringLiteral("controlBar"));
     auto* choices = new QWidget(bar);
     auto* choicesLayout = new QHBoxLayout(choices);
@@ -242,6 +238,15 @@ void FileProcessingArea::retranslate()
     m_addMore->setToolTip(
         shortcut_keys::labelWithKeys(l10n, l10n.addMoreFiles(), shortcut_keys::addPhotos()));
     static_cast<BarButton*>(m_applyToAll)->setLabel(l10n.applyToAllFiles());
+    // Room for the spinner and the longest of its three labels, so that it keeps its width
+    // as the run goes.
+    int startWidth = 0;
+    for (const QString& label :
+         {l10n.startConversion(), l10n.processingButton(), l10n.readingFilesButton()}) {
+        m_start->setText(label);
+        startWidth = std::max(startWidth, m_start->sizeHint().width());
+    }
+    m_start->setMinimumWidth(startWidth);
     m_stop->setText(l10n.stopProcessing());
     m_stop->setToolTip(
         shortcut_keys::labelWithKeys(l10n, l10n.stopProcessing(), shortcut_keys::stop()));

@@ -86,6 +86,7 @@ void OutputLocationField::refresh()
     else
         m_pathText = l10n.noFileSelected();
     m_shownText = custom ? *custom : l10n.besideEachPhoto();
+    m_showsFolder = custom.has_value();
     m_title->setText(l10n.outputLocation());
     setAccessibleName(m_title->text() + QStringLiteral(": ") + m_shownText);
     setToolTip(m_shownText);
@@ -94,7 +95,9 @@ void OutputLocationField::refresh()
 
 void OutputLocationField::showPath()
 {
-    m_path->setText(m_path->fontMetrics().elidedText(m_shownText, Qt::ElideLeft, m_path->width()));
+    // A folder's own name is at its end; a phrase reads from its start.
+    m_path->setText(m_path->fontMetrics().elidedText(
+        m_shownText, m_showsFolder ? Qt::ElideLeft : Qt::ElideRight, m_path->width()));
 }
 
 QCoro::Task<> OutputLocationField::pickFolder()

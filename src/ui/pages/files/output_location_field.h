@@ -27,6 +27,8 @@ class OutputLocationField : public LayoutButton {
     Q_OBJECT
 
 public:
+    static constexpr int kRoomForAName = 120;
+
     OutputLocationField(AppSettings& settings, FileDialog* dialog, const FileTableModel& files,
                         QWidget* parent = nullptr);
 
@@ -39,9 +41,10 @@ public:
     // photo".
     const QString& shownText() const { return m_shownText; }
 
-    // Its width comes from the bar's share of the free space, not from the path it shows;
-    // at the least, its title whole and a little of the path.
-    QSize sizeHint() const override { return minimumSizeHint(); }
+    // Its width comes from the bar's share of the free space, not from the path it shows:
+    // at the least its title whole and a little of the path, and it asks for room for a
+    // folder's name.
+    QSize sizeHint() const override { return minimumSizeHint() + QSize(kRoomForAName, 0); }
 
 signals:
     void copyRequested(const QString& text);
@@ -65,6 +68,7 @@ private:
     std::optional<OutputLocation> m_stored;
     QString m_pathText;
     QString m_shownText;
+    bool m_showsFolder = false;
     QLabel* m_title;
     QLabel* m_path;
     QTimer* m_longPress;

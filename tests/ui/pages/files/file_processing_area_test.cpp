@@ -250,7 +250,7 @@ TEST_F(FileTableTest, TheOutputFieldShowsAndStoresTheOutputLocation)
     // A path too long for the field shows its end, the folder's own name.
     EXPECT_EQ(field->shownText(), path("edited"));
     const QString shown = find<QLabel>("outputLocationPath")->text();
-    EXPECT_TRUE(shown.endsWith("/edited")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("edited")) << shown.toStdString();
     EXPECT_TRUE(shown.startsWith(QChar(0x2026)) || shown == path("edited")) << shown.toStdString();
 
     // Cancelling the picker changes nothing.

@@ -34,6 +34,14 @@ TEST_F(SmallWindowTest, AtTheMinimumSizeNothingOverlapsAndEveryColumnCanBeReache
             controls << box;
         }
 
+        // The camera dialog fits inside, with room around it.
+        m_screen->showCameraSelectionDialog();
+        QWidget* dialog = find("cameraDialog");
+        ASSERT_TRUE(dialog);
+        const QRect dialogBox(dialog->mapTo(&m_window, QPoint(0, 0)), dialog->size());
+        EXPECT_TRUE(m_window.rect().adjusted(8, 8, -8, -8).contains(dialogBox));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+
         auto* table = find<QTableView>("fileTable");
         for (int column = 0; column < FileTableModel::columnCountValue; ++column) {
             const QModelIndex cell = workflow().fileTable().index(0, column);
