@@ -1,5 +1,7 @@
 #include "camera/camera_database.h"
 
+#include "camera/camera_search.h"
+
 #include <QHash>
 
 namespace velto {
@@ -233,19 +235,19 @@ QStringList CameraDatabase::modelsOf(const QString& brand)
 
 QList<CameraDatabase::BrandEntry> CameraDatabase::filterBrands(const QString& query)
 {
-    if (query.isEmpty())
+    // Spaces alone are no search yet.
+    if (camera_search::formsOf(query).first().isEmpty())
         return brandModels();
-    const QString needle = query.toLower();
+    // Brands in the order of their best match, each with its matching models, best first.
     QList<BrandEntry> filtered;
-    for (const BrandEntry& entry : brandModels()) {
-        const bool brandMatches = entry.brand.toLower().contains(needle);
-        QStringList models;
-        for (const QString& model : entry.models) {
-            if (brandMatches || model.toLower().contains(needle))
-                models << model;
-        }
-        if (!models.isEmpty())
-            filtered.append({entry.brand, models});
+    for (const camera_search::Match& match : camera_search::find(query)) {
+        const auto entry = std::find_if(filtered.begin(), filtered.end(), [&](const auto& brand) {
+            return brand.brand == match.camera->brand;
+        });
+        if (entry == filtered.end())
+            filtered.append({match.camera->brand, {match.camera->displayName}});
+        else
+            entry->models << match.camera->displayName;
     }
     return filtered;
 }

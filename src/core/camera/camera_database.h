@@ -62,10 +62,10 @@ public:
     // The camera of a display name (exact), or null.
     static const Camera* find(const QString& displayName);
 
-    // The brands and models matching a search text, in catalogue order: a model matches
-    // when its brand or its own name contains the text, both lower-cased (a brand match
-    // keeps all its models). Brands without a match are left out; an empty text gives the
-    // whole catalogue. The text is not trimmed.
+    // The brands and models a search text finds (camera_search.h): brands in the order of
+    // their best match, each with its matching models, best first, and catalogue order
+    // among equals; a brand's name keeps all its models. An empty text gives the whole
+    // catalogue.
     static QList<BrandEntry> filterBrands(const QString& query);
 
     // The EXIF Model recorded by the camera of this display name; the name itself when

@@ -210,27 +210,6 @@ TEST(CameraDatabase, RealAndEarlierNamesFindTheirCamera)
     }
 }
 
-TEST(CameraDatabase, SearchMatchesBrandOrModelWithoutCase)
-{
-    const auto flatten = [](const QList<CameraDatabase::BrandEntry>& brands) {
-        QStringList entries;
-        for (const auto& entry : brands) {
-            for (const QString& model : entry.models)
-                entries << entry.brand + ' ' + model;
-        }
-        return entries;
-    };
-    EXPECT_EQ(flatten(CameraDatabase::filterBrands("z6")),
-              QStringList({"Nikon Z6 III", "Nikon Z6 II"}));
-    EXPECT_EQ(flatten(CameraDatabase::filterBrands("LEICA")), QStringList({"Leica M8"}));
-    EXPECT_EQ(CameraDatabase::filterBrands("sig").size(), 1);
-    EXPECT_EQ(CameraDatabase::filterBrands("sig").first().models.size(), 3) << "brand match";
-    EXPECT_EQ(flatten(CameraDatabase::filterBrands("Α7R V")), QStringList({"Sony α7R V"}))
-        << "Unicode lower-casing";
-    EXPECT_TRUE(CameraDatabase::filterBrands(" z6").isEmpty()) << "not trimmed";
-    EXPECT_EQ(flatten(CameraDatabase::filterBrands("")).size(), 102);
-}
-
 TEST(CameraDatabase, PopularModelsGiveTheFirstEntryOnly)
 {
     const QList<CameraModel> first = CameraDatabase::getPopularModels();

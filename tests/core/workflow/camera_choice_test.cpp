@@ -107,9 +107,12 @@ TEST_F(CameraChoiceTest, OpeningPreselectsFromExifOwnCameraGlobalFavouritesAndPo
 
 TEST_F(CameraChoiceTest, SearchFiltersTheBrandTableAndKeepsTheSelectionValid)
 {
+    // Names that begin with "x" first (Fujifilm's), then those that hold it.
     const Brands x{
+        {"Fujifilm",
+         {"X-T5", "X-T50", "X-H2S", "X-H2", "X-T4", "X-S10", "X-T30 II", "X-Pro3", "X100VI",
+          "X100V", "X-M5", "X-E4", "GFX100S II", "GFX100S", "GFX50S II"}},
         {"Ricoh", {"GR IIIx", "GR IIIx HDF"}},
-        {"Fujifilm", CameraDatabase::modelsOf("Fujifilm")},
         {"Sony", {"FX3", "FX30", "RX1R III"}},
         {"Canon", {"EOS-1D X Mark III"}},
         {"Olympus", {"E-M1X"}},
@@ -139,8 +142,8 @@ TEST_F(CameraChoiceTest, SearchFiltersTheBrandTableAndKeepsTheSelectionValid)
          {{"Sony", CameraDatabase::modelsOf("Sony")}},
          "Sony",
          "α1"},
-        {"xInCatalogueOrder", "Sony|α1", "x", x, "Sony", ""},
-        {"latinA7FindsNothing", "Sony|α1", "a7", {}, "", ""},
+        {"xBestMatchesFirst", "Sony|α1", "x", x, "Sony", ""},
+        {"latinA7FindsTheSixSonyModels", "Sony|α1", "a7", alpha, "Sony", ""},
         {"greekAlphaFindsSixSonyModels", "Sony|α1", "α7", alpha, "Sony", ""},
         {"upperCaseGreek", "Sony|α7C", "Α7", alpha, "Sony", "α7C"},
         {"emptyTextShowsEverything", "Leica|M8", "", flatten(CameraDatabase::brandModels()),
