@@ -12,10 +12,10 @@ const QHash<QString, QString>& romanNumerals()
 {
     // "i" alone is left out: it is far more often a letter of a name than a numeral.
     static const QHash<QString, QString> numerals{
-        {QStringLiteral("ii"), QStringLiteral("2")},    {QStringLiteral("iii"), QStringLiteral("3")},
-        {QStringLiteral("iv"), QStringLiteral("4")},    {QStringLiteral("v"), QStringLiteral("5")},
-        {QStringLiteral("vi"), QStringLiteral("6")},    {QStringLiteral("vii"), QStringLiteral("7")},
-        {QStringLiteral("viii"), QStringLiteral("8")},  {QStringLiteral("ix"), QStringLiteral("9")},
+        {QStringLiteral("ii"), QStringLiteral("2")},   {QStringLiteral("iii"), QStringLiteral("3")},
+        {QStringLiteral("iv"), QStringLiteral("4")},   {QStringLiteral("v"), QStringLiteral("5")},
+        {QStringLiteral("vi"), QStringLiteral("6")},   {QStringLiteral("vii"), QStringLiteral("7")},
+        {QStringLiteral("viii"), QStringLiteral("8")}, {QStringLiteral("ix"), QStringLiteral("9")},
         {QStringLiteral("x"), QStringLiteral("10")},
     };
     return numerals;
@@ -38,8 +38,8 @@ std::optional<QString> digitsOf(const QString& token)
 
 bool isNumber(const QString& token)
 {
-    return !token.isEmpty() && std::all_of(token.begin(), token.end(),
-                                           [](QChar c) { return c.isDigit(); });
+    return !token.isEmpty() &&
+           std::all_of(token.begin(), token.end(), [](QChar c) { return c.isDigit(); });
 }
 
 QStringList tokensOf(const QString& text)

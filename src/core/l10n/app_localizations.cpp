@@ -1101,4 +1101,16 @@ QString AppLocalizations::removeFromFavoritesWithKey(const QString& keys) const
         .arg(keys);
 }
 
+QString AppLocalizations::recentCameras() const
+{
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "Recent", "recentCameras"));
+}
+
+QString AppLocalizations::noCameraMatches(const QString& query) const
+{
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "No camera matches \"%1\"",
+                                   "noCameraMatches"))
+        .arg(query);
+}
+
 } // namespace velto

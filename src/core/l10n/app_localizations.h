@@ -122,6 +122,8 @@ public:
     QString statusQueued() const;
     QString copyText() const;
     QString removeFile() const;
+    QString recentCameras() const;
+    QString noCameraMatches(const QString& query) const;
     QString withShortcut(const QString& label, const QString& keys) const;
     QString stopRunTitle() const;
     QString stopRunText() const;

@@ -37,4 +37,15 @@ inline const QString kDngMirrorDefault = QString();
 // Text list: favourite cameras, each "brand model", in the order they were added.
 inline const QString kFavoriteModels = QStringLiteral("favorite_models");
 
+// Text list: the camera for all files last chosen, brand then display model; restored at
+// start when the catalogue still lists it.
+inline const QString kLastGlobalCamera = QStringLiteral("last_global_camera");
+
+// Text list: the last cameras chosen in the camera dialog, newest first, each
+// "brand model" as the favourites are; at most five.
+inline const QString kRecentCameras = QStringLiteral("recent_cameras");
+
+// Text: the processing speed last chosen, a number from 1 up to the machine's limit.
+inline const QString kProcessingSpeed = QStringLiteral("processing_speed");
+
 } // namespace velto::settings

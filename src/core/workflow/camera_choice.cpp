@@ -2,6 +2,8 @@
 
 #include "camera/favorites_service.h"
 #include "platform/logging.h"
+#include "settings/preference_store.h"
+#include "settings/settings_keys.h"
 #include "workflow/file_table_model.h"
 
 #include <QDateTime>
@@ -21,7 +23,53 @@ void CameraChoice::setGlobalCamera(const QString& brand, const QString& model)
 {
     m_global = {brand, model};
     m_table.setGlobalCamera(brand, model);
+    remember(settings::kLastGlobalCamera, {brand, model});
     emit globalCameraChanged();
+}
+
+void CameraChoice::remember(const QString& key, const QStringList& value)
+{
+    // Remembering is a convenience: a store that fails loses it, nothing else.
+    try {
+        m_store.setStringList(key, value);
+    } catch (const PreferenceStoreError& error) {
+        qCDebug(logSettings).noquote() << QStringLiteral("Not remembered: %1").arg(error.what());
+    }
+}
+
+void CameraChoice::loadRemembered()
+{
+    const auto listed = [](const QString& brand, const QString& model) {
+        return CameraDatabase::modelsOf(brand).contains(model);
+    };
+    try {
+        const std::optional<QStringList> last = m_store.getStringList(settings::kLastGlobalCamera);
+        if (last && last->size() == 2 && listed(last->at(0), last->at(1))) {
+            m_global = {last->at(0), last->at(1)};
+            m_table.setGlobalCamera(m_global.brand, m_global.model);
+            emit globalCameraChanged();
+        }
+        m_recent.clear();
+        for (const QString& entry :
+             m_store.getStringList(settings::kRecentCameras).value_or(QStringList())) {
+            const auto [brand, model] = FavoritesService::splitEntry(entry);
+            if (listed(brand, model) && !m_recent.contains(entry) && m_recent.size() < kRecentCount)
+                m_recent << entry;
+        }
+    } catch (const PreferenceStoreError& error) {
+        qCDebug(logSettings).noquote()
+            << QStringLiteral("Remembered cameras not read: %1").arg(error.what());
+    }
+}
+
+void CameraChoice::addRecent(const QString& brand, const QString& model)
+{
+    const QString entry = FavoritesService::entryFor(brand, model);
+    m_recent.removeAll(entry);
+    m_recent.prepend(entry);
+    while (m_recent.size() > kRecentCount)
+        m_recent.removeLast();
+    remember(settings::kRecentCameras, m_recent);
 }
 
 void CameraChoice::setFileCamera(const QString& path, const QString& brand, const QString& model)
@@ -108,9 +156,9 @@ QList<CameraDatabase::BrandEntry> CameraChoice::brandTable() const
     return isSearching() ? m_filteredBrands : CameraDatabase::brandModels();
 }
 
-void CameraChoice::setShowFavorites(bool show)
+void CameraChoice::setPane(Pane pane)
 {
-    m_showFavorites = show;
+    m_pane = pane;
     emit searchChanged();
 }
 
@@ -134,6 +182,9 @@ void CameraChoice::beginSelection(std::optional<int> fileIndex)
         }
     }
     fillEmpty(m_global.brand, m_global.model);
+    // A file that says nothing of its camera gets no camera nobody chose.
+    if (m_selection.file && !exifNamesABrand(*fileIndex, *m_selection.file))
+        return;
     if (!m_selection.canConfirm() && !m_favorites.isEmpty()) {
         // An entry without a brand before its first space names no catalogue camera.
         const auto [brand, model] = FavoritesService::splitEntry(m_favorites.first());
@@ -144,6 +195,14 @@ void CameraChoice::beginSelection(std::optional<int> fileIndex)
         const CameraModel popular = CameraDatabase::getPopularModels().first();
         fillEmpty(popular.brand, popular.displayName);
     }
+}
+
+bool CameraChoice::exifNamesABrand(int row, const FileModel& file) const
+{
+    if (m_table.isUnread(row) || m_table.readFailure(row))
+        return false;
+    return CameraDatabase::findDisplayByExifModel(file.exifModel()) ||
+           CameraDatabase::findBrandByMake(file.exifMake());
 }
 
 void CameraChoice::fillEmpty(const QString& brand, const QString& model)
@@ -183,9 +242,15 @@ void CameraChoice::search(const QString& text)
     m_searchQuery = text;
     m_filteredBrands = CameraDatabase::filterBrands(text);
     emit searchChanged();
-    if (m_showFavorites)
+    if (m_pane != Pane::brand)
         return;
     const QList<CameraDatabase::BrandEntry> table = brandTable();
+    // One camera found: it is the one meant.
+    if (isSearching() && table.size() == 1 && table.first().models.size() == 1) {
+        m_selection.brand = table.first().brand;
+        m_selection.model = table.first().models.first();
+        return;
+    }
     const auto listed = std::find_if(table.begin(), table.end(), [&](const auto& entry) {
         return entry.brand == m_selection.brand;
     });
@@ -206,14 +271,21 @@ void CameraChoice::clearSearch()
 
 void CameraChoice::showFavorites()
 {
-    setShowFavorites(true);
+    setPane(Pane::favorites);
+    m_selection.brand.clear();
+    m_selection.model.clear();
+}
+
+void CameraChoice::showRecent()
+{
+    setPane(Pane::recent);
     m_selection.brand.clear();
     m_selection.model.clear();
 }
 
 void CameraChoice::selectBrand(const QString& brand)
 {
-    setShowFavorites(false);
+    setPane(Pane::brand);
     m_selection.brand = brand;
     m_selection.model.clear();
 }
@@ -223,7 +295,7 @@ void CameraChoice::selectModel(const QString& model)
     m_selection.model = model;
 }
 
-void CameraChoice::selectFavorite(const QString& entry)
+void CameraChoice::selectEntry(const QString& entry)
 {
     // The brand is the first piece, the model the rest.
     const auto [brand, model] = FavoritesService::splitEntry(entry);
@@ -240,6 +312,7 @@ void CameraChoice::confirmSelection()
         setFileCameraAt(*row, m_selection.brand, m_selection.model);
     else
         setGlobalCamera(m_selection.brand, m_selection.model);
+    addRecent(m_selection.brand, m_selection.model);
 }
 
 } // namespace velto

@@ -57,6 +57,14 @@ public:
     // Needs both parts of the camera for all files.
     void applyGlobalToAll();
 
+    // The camera for all files and the recent cameras as the last run of the application
+    // left them; a store that cannot be read leaves them empty.
+    void loadRemembered();
+    // The last cameras confirmed in the dialog, newest first (at most kRecentCount), each
+    // "brand model".
+    static constexpr int kRecentCount = 5;
+    const QStringList& recentCameras() const { return m_recent; }
+
     // Favourites, in the order they were added.
     void loadFavorites();
     const QStringList& favoriteModels() const { return m_favorites; }
@@ -70,27 +78,35 @@ public:
     bool isSearching() const { return !m_searchQuery.isEmpty(); }
     const QList<CameraDatabase::BrandEntry>& filteredBrands() const { return m_filteredBrands; }
     QList<CameraDatabase::BrandEntry> brandTable() const;
-    // Whether the dialog shows the favourites instead of a brand's models.
-    bool showsFavorites() const { return m_showFavorites; }
+    // What the dialog's grid shows: a brand's models, the favourites or the recent cameras.
+    enum class Pane { brand, favorites, recent };
+    Pane pane() const { return m_pane; }
+    bool showsFavorites() const { return m_pane == Pane::favorites; }
 
     // Opens a selection, pre-selected: for a file, from its EXIF data and then its own
     // camera; then, each of brand and model independently, from the camera for all files,
-    // the first favourite and the first popular model. A row outside the list means all
+    // the first favourite and the first popular model. A file whose EXIF data could not be
+    // read (or not yet), or whose Make names no brand, says nothing of its camera: it gets
+    // only what the person chose (its own camera, the camera for all files), never a
+    // favourite or popular camera nobody chose for it. A row outside the list means all
     // files.
     void beginSelection(std::optional<int> fileIndex = std::nullopt);
     const CameraSelection& selection() const { return m_selection; }
     // The selected brand's models in the brand table; empty when it is not listed.
     QStringList modelsOfSelectedBrand() const;
-    // A new search text: the selection stays only where the result still lists it.
+    // A new search text: the selection stays only where the result still lists it; a
+    // result of one camera selects it, so that Enter confirms it.
     void search(const QString& text);
     void clearSearch();
     void showFavorites();
+    void showRecent();
     void selectBrand(const QString& brand);
     void selectModel(const QString& model);
-    // A favourite entry ("brand model").
-    void selectFavorite(const QString& entry);
+    // A favourite or recent entry ("brand model").
+    void selectEntry(const QString& entry);
     // Applies the selection: to the file it was opened for while that row is still
-    // listed, else as the camera for all files. Nothing when it cannot be confirmed.
+    // listed, else as the camera for all files, and makes it the most recent camera.
+    // Nothing when it cannot be confirmed.
     void confirmSelection();
 
 signals:
@@ -103,7 +119,11 @@ signals:
 private:
     void preselectFromExif(const FileModel& file);
     void fillEmpty(const QString& brand, const QString& model);
-    void setShowFavorites(bool show);
+    void setPane(Pane pane);
+    void remember(const QString& key, const QStringList& value);
+    void addRecent(const QString& brand, const QString& model);
+    // Whether the file's EXIF data names a catalogue brand (or camera).
+    bool exifNamesABrand(int row, const FileModel& file) const;
 
     PreferenceStore& m_store;
     FileTableModel& m_table;
@@ -112,7 +132,8 @@ private:
     QStringList m_favorites;
     QString m_searchQuery;
     QList<CameraDatabase::BrandEntry> m_filteredBrands;
-    bool m_showFavorites = false;
+    Pane m_pane = Pane::brand;
+    QStringList m_recent;
     CameraSelection m_selection;
 };
 

@@ -5,9 +5,12 @@
 #include "platform/platform.h"
 #include "run/file_service.h"
 #include "run/run_cancellation.h"
+#include "settings/preference_store.h"
+#include "settings/settings_keys.h"
 #include "workflow/camera_choice.h"
 #include "workflow/converter_status.h"
 #include "workflow/file_table_model.h"
+#include "workflow/processing_speed.h"
 #include "workflow/run_questions.h"
 
 #include <QPointer>
@@ -16,17 +19,40 @@
 
 namespace velto {
 
-RunController::RunController(Platform& platform, FileService& files, FileTableModel& table,
-                             CameraChoice& cameras, ConverterStatus& converter,
-                             CurrentLocalizations localizations, QObject* parent)
-    : QObject(parent), m_platform(platform), m_files(files), m_table(table), m_cameras(cameras),
-      m_converter(converter), m_localizations(std::move(localizations))
+RunController::RunController(Platform& platform, PreferenceStore& store, FileService& files,
+                             FileTableModel& table, CameraChoice& cameras,
+                             ConverterStatus& converter, CurrentLocalizations localizations,
+                             QObject* parent)
+    : QObject(parent), m_platform(platform), m_files(files), m_store(store), m_table(table),
+      m_cameras(cameras), m_converter(converter), m_localizations(std::move(localizations))
 {}
 
 void RunController::setConcurrency(int concurrency)
 {
     m_concurrency = std::max(1, concurrency);
+    try {
+        m_store.setString(settings::kProcessingSpeed, QString::number(m_concurrency));
+    } catch (const PreferenceStoreError& error) {
+        qCDebug(logSettings).noquote()
+            << QStringLiteral("Processing speed not remembered: %1").arg(error.what());
+    }
     emit concurrencyChanged();
+}
+
+void RunController::loadConcurrency()
+{
+    try {
+        bool isNumber = false;
+        const int stored =
+            m_store.getString(settings::kProcessingSpeed).value_or(QString()).toInt(&isNumber);
+        if (isNumber && stored >= 1) {
+            m_concurrency = std::min(stored, concurrencyLimit(processorCount()));
+            emit concurrencyChanged();
+        }
+    } catch (const PreferenceStoreError& error) {
+        qCDebug(logSettings).noquote()
+            << QStringLiteral("Processing speed not read: %1").arg(error.what());
+    }
 }
 
 void RunController::setProcessing(bool processing)

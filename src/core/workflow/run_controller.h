@@ -22,6 +22,7 @@ class ConverterStatus;
 class FileService;
 class FileTableModel;
 class Platform;
+class PreferenceStore;
 class RunCancellation;
 class RunQuestions;
 
@@ -46,8 +47,8 @@ class RunController : public QObject {
     Q_OBJECT
 
 public:
-    RunController(Platform& platform, FileService& files, FileTableModel& table,
-                  CameraChoice& cameras, ConverterStatus& converter,
+    RunController(Platform& platform, PreferenceStore& store, FileService& files,
+                  FileTableModel& table, CameraChoice& cameras, ConverterStatus& converter,
                   CurrentLocalizations localizations, QObject* parent = nullptr);
 
     // Where the questions go; without any, existing outputs are skipped and a missing
@@ -73,7 +74,11 @@ public:
     bool isProcessing() const { return m_isProcessing; }
     // Files converted and written at once (at least 1).
     int concurrency() const { return m_concurrency; }
+    // Chosen by the person: kept for the next start too.
     void setConcurrency(int concurrency);
+    // The speed the last start left, within what this machine offers; a store that cannot
+    // be read keeps the default.
+    void loadConcurrency();
 
     const std::optional<RunSummary>& summary() const { return m_summary; }
     void dismissSummary();
@@ -98,6 +103,7 @@ private:
 
     Platform& m_platform;
     FileService& m_files;
+    PreferenceStore& m_store;
     FileTableModel& m_table;
     CameraChoice& m_cameras;
     ConverterStatus& m_converter;

@@ -11,7 +11,8 @@ Workflow::Workflow(Platform& platform, CoreServices& services, CurrentLocalizati
       m_cameras(services.store, m_fileTable, localizations),
       m_converter(platform, services.dngConverterResolver, services.settings, m_errorMessage,
                   localizations),
-      m_run(platform, services.fileService, m_fileTable, m_cameras, m_converter, localizations)
+      m_run(platform, services.store, services.fileService, m_fileTable, m_cameras, m_converter,
+            localizations)
 {
     m_fileTable.setOutputLocationSource(
         [&services] { return services.settings.getOutputLocation(); });
@@ -22,6 +23,8 @@ void Workflow::start()
     m_intake.initializeDefaultDirectory();
     m_cameras.initializeSearchData();
     m_cameras.loadFavorites();
+    m_cameras.loadRemembered();
+    m_run.loadConcurrency();
     m_converter.initialize();
 }
 

@@ -32,7 +32,7 @@ constexpr int kHeight = 600;
 constexpr int kMinimumHeight = 420;
 constexpr int kColumns = 3;
 
-enum ItemRole { brandRole = Qt::UserRole + 1, modelRole };
+enum ItemRole { brandRole = Qt::UserRole + 1, modelRole, paneRole };
 
 QIcon uiIcon(const char* name, const QColor& color, int size = 16)
 {
@@ -79,6 +79,8 @@ CameraSelectionDialog* CameraSelectionDialog::open(QWidget* window, CameraChoice
     new DimmedOverlay(window, dialog);
     dialog->render();
     dialog->m_search->setFocus();
+    // The last search in full: typing replaces it rather than adding to it.
+    dialog->m_search->selectAll();
     return dialog;
 }
 
@@ -130,13 +132,26 @@ CameraSelectionDialog::CameraSelectionDialog(CameraChoice& cameras) : m_cameras(
     m_grid->setObjectName(QStringLiteral("cameraGrid"));
     auto* cells = new CameraCellDelegate(m_grid);
     m_grid->setItemDelegate(cells);
-    m_empty = new QLabel(this);
+    // What the grid's place says when it has nothing to show, with a way out of a search
+    // that found nothing.
+    auto* emptyPane = new QWidget(this);
+    m_empty = new QLabel(emptyPane);
     m_empty->setObjectName(QStringLiteral("cameraGridEmpty"));
     m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->setWordWrap(true);
     m_empty->setProperty("textRole", QStringLiteral("subtitle"));
+    m_emptyClear = new QPushButton(emptyPane);
+    m_emptyClear->setObjectName(QStringLiteral("cameraEmptyClearSearch"));
+    m_emptyClear->setProperty("controlStyle", QStringLiteral("compact"));
+    m_emptyClear->setCursor(Qt::PointingHandCursor);
+    auto* emptyLayout = new QVBoxLayout(emptyPane);
+    emptyLayout->addStretch();
+    emptyLayout->addWidget(m_empty);
+    emptyLayout->addWidget(m_emptyClear, 0, Qt::AlignHCenter);
+    emptyLayout->addStretch();
     m_pane = new QStackedWidget(this);
     m_pane->addWidget(m_grid);
-    m_pane->addWidget(m_empty);
+    m_pane->addWidget(emptyPane);
     auto* right = new QVBoxLayout;
     right->setSpacing(8);
     right->addWidget(m_strip);
@@ -170,11 +185,8 @@ CameraSelectionDialog::CameraSelectionDialog(CameraChoice& cameras) : m_cameras(
     connect(m_cancel, &QPushButton::clicked, this, &CameraSelectionDialog::close);
     connect(m_confirm, &QPushButton::clicked, this, &CameraSelectionDialog::confirm);
     connect(m_search, &QLineEdit::textEdited, this, &CameraSelectionDialog::searchTyped);
-    connect(m_clearSearch, &QAction::triggered, this, [this] {
-        m_cameras.clearSearch();
-        render();
-        m_search->setFocus();
-    });
+    connect(m_clearSearch, &QAction::triggered, this, &CameraSelectionDialog::clearSearch);
+    connect(m_emptyClear, &QPushButton::clicked, this, &CameraSelectionDialog::clearSearch);
     connect(m_brands, &QListWidget::currentRowChanged, this, &CameraSelectionDialog::brandChosen);
     // A click on the brand already chosen chooses it again, which clears the model.
     connect(m_brands, &QListWidget::itemClicked, this,
@@ -187,9 +199,9 @@ CameraSelectionDialog::CameraSelectionDialog(CameraChoice& cameras) : m_cameras(
     m_cancel->setAutoDefault(true);
     m_confirm->setAutoDefault(true);
     // Typing anywhere in the dialog searches.
-    for (QWidget* widget : {static_cast<QWidget*>(m_brands), static_cast<QWidget*>(m_grid),
-                            static_cast<QWidget*>(m_cancel), static_cast<QWidget*>(m_confirm),
-                            static_cast<QWidget*>(m_close)})
+    for (QWidget* widget : {static_cast<QWidget*>(m_search), static_cast<QWidget*>(m_brands),
+                            static_cast<QWidget*>(m_grid), static_cast<QWidget*>(m_cancel),
+                            static_cast<QWidget*>(m_confirm), static_cast<QWidget*>(m_close)})
         widget->installEventFilter(this);
     // The heart of the current model, from the keyboard.
     auto* toggleFavorite = new QShortcut(shortcut_keys::toggleFavorite(), this);
@@ -237,6 +249,7 @@ void CameraSelectionDialog::retranslate()
     m_search->setAccessibleName(l10n.searchBrandOrModel());
     m_clearSearch->setText(l10n.clearSearch());
     m_clearSearch->setToolTip(l10n.clearSearch());
+    m_emptyClear->setText(l10n.clearSearch());
     // The line edit shows its actions as buttons of its own, which a screen reader finds
     // unnamed unless told.
     for (const auto& [action, name] : {std::pair{m_searchIcon, l10n.searchBrandOrModel()},
@@ -274,19 +287,38 @@ void CameraSelectionDialog::render()
 void CameraSelectionDialog::renderBrands()
 {
     const AppLocalizations& l10n = AppLocalizations::of(this);
-    QStringList rows{l10n.favorites()};
+    using Pane = CameraChoice::Pane;
+    // The recent cameras (once there are any) and the favourites, then the brands.
+    QList<std::pair<Pane, QString>> rows;
+    if (!m_cameras.recentCameras().isEmpty())
+        rows.append({Pane::recent, l10n.recentCameras()});
+    rows.append({Pane::favorites, l10n.favorites()});
     for (const auto& entry : m_cameras.brandTable())
-        rows << entry.brand;
-    if (m_brands->count() != rows.size()) {
+        rows.append({Pane::brand, entry.brand});
+    bool same = m_brands->count() == rows.size();
+    for (int i = 0; same && i < rows.size(); ++i)
+        same = m_brands->item(i)->data(paneRole).toInt() == int(rows.at(i).first);
+    if (!same) {
         m_brands->clear();
-        for (int i = 0; i < rows.size(); ++i)
-            m_brands->addItem(rows.at(i));
-        m_brands->item(0)->setIcon(uiIcon("heart", colors::kFavorite));
+        for (const auto& [pane, text] : rows) {
+            auto* item = new QListWidgetItem(text, m_brands);
+            item->setData(paneRole, int(pane));
+            if (pane == Pane::favorites)
+                item->setIcon(uiIcon("heart", colors::kFavorite));
+            else if (pane == Pane::recent)
+                item->setIcon(uiIcon("clock", colors::kSecondaryText));
+        }
     }
-    for (int i = 0; i < rows.size(); ++i)
-        m_brands->item(i)->setText(rows.at(i));
-    const int current =
-        m_cameras.showsFavorites() ? 0 : int(rows.indexOf(m_cameras.selection().brand, 1));
+    int current = -1;
+    for (int i = 0; i < rows.size(); ++i) {
+        m_brands->item(i)->setText(rows.at(i).second);
+        const Pane pane = rows.at(i).first;
+        const bool isCurrent =
+            pane == m_cameras.pane() &&
+            (pane != Pane::brand || rows.at(i).second == m_cameras.selection().brand);
+        if (isCurrent && current < 0)
+            current = i;
+    }
     m_brands->setCurrentRow(current);
     if (current < 0)
         m_brands->clearSelection();
@@ -296,10 +328,14 @@ void CameraSelectionDialog::renderGrid()
 {
     const AppLocalizations& l10n = AppLocalizations::of(this);
     const CameraSelection& selection = m_cameras.selection();
-    const bool favorites = m_cameras.showsFavorites();
+    using Pane = CameraChoice::Pane;
+    // The favourites and the recent cameras are named with their brands.
+    const bool favorites = m_cameras.pane() != Pane::brand;
     QList<std::pair<QString, QString>> cameras; // brand, model
     if (favorites) {
-        for (const QString& entry : m_cameras.favoriteModels())
+        const QStringList& entries = m_cameras.pane() == Pane::recent ? m_cameras.recentCameras()
+                                                                      : m_cameras.favoriteModels();
+        for (const QString& entry : entries)
             cameras << FavoritesService::splitEntry(entry);
     } else if (!selection.brand.isEmpty()) {
         for (const QString& model : m_cameras.modelsOfSelectedBrand())
@@ -327,13 +363,17 @@ void CameraSelectionDialog::renderGrid()
     }
     m_grid->setCurrentRow(current);
     m_grid->verticalScrollBar()->setValue(scrolled);
+    const bool nothingFound =
+        !favorites && m_cameras.isSearching() && m_cameras.brandTable().isEmpty();
+    m_emptyClear->setVisible(nothingFound);
     if (!cameras.isEmpty()) {
         m_pane->setCurrentWidget(m_grid);
+    } else if (nothingFound) {
+        m_empty->setText(l10n.noCameraMatches(m_cameras.searchQuery()));
+        m_pane->setCurrentIndex(1);
     } else {
         m_empty->setText(favorites ? l10n.noFavoriteCameras() : l10n.selectBrandFirst());
-        m_pane->setCurrentWidget(favorites || selection.brand.isEmpty()
-                                     ? static_cast<QWidget*>(m_empty)
-                                     : static_cast<QWidget*>(m_grid));
+        m_pane->setCurrentIndex(favorites || selection.brand.isEmpty() ? 1 : 0);
     }
 }
 
@@ -341,10 +381,18 @@ void CameraSelectionDialog::brandChosen(int row)
 {
     if (m_rendering || row < 0)
         return;
-    if (row == 0)
+    const QListWidgetItem* item = m_brands->item(row);
+    switch (CameraChoice::Pane(item->data(paneRole).toInt())) {
+    case CameraChoice::Pane::recent:
+        m_cameras.showRecent();
+        break;
+    case CameraChoice::Pane::favorites:
         m_cameras.showFavorites();
-    else
-        m_cameras.selectBrand(m_brands->item(row)->text());
+        break;
+    case CameraChoice::Pane::brand:
+        m_cameras.selectBrand(item->text());
+        break;
+    }
     render();
 }
 
@@ -353,9 +401,9 @@ void CameraSelectionDialog::cellChosen(int row)
     if (m_rendering || row < 0)
         return;
     const QListWidgetItem* item = m_grid->item(row);
-    if (m_cameras.showsFavorites())
-        m_cameras.selectFavorite(FavoritesService::entryFor(item->data(brandRole).toString(),
-                                                            item->data(modelRole).toString()));
+    if (m_cameras.pane() != CameraChoice::Pane::brand)
+        m_cameras.selectEntry(FavoritesService::entryFor(item->data(brandRole).toString(),
+                                                         item->data(modelRole).toString()));
     else
         m_cameras.selectModel(item->data(modelRole).toString());
     render();
@@ -369,6 +417,13 @@ void CameraSelectionDialog::heartClicked(int row)
         return;
     // The grid is drawn again when the favourites have changed.
     m_cameras.toggleFavorite(item->data(brandRole).toString(), item->data(modelRole).toString());
+}
+
+void CameraSelectionDialog::clearSearch()
+{
+    m_cameras.clearSearch();
+    render();
+    m_search->setFocus();
 }
 
 void CameraSelectionDialog::searchTyped(const QString& text)
@@ -396,6 +451,22 @@ bool CameraSelectionDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        // Down from the search box into the results, Up from their first row back.
+        if (watched == m_search && key->key() == Qt::Key_Down) {
+            QListWidget* results = m_pane->currentWidget() == m_grid && m_grid->count() > 0
+                                       ? static_cast<QListWidget*>(m_grid)
+                                       : m_brands;
+            results->setFocus(Qt::TabFocusReason);
+            if (results->currentRow() < 0 && results->count() > 0)
+                results->setCurrentRow(0);
+            return true;
+        }
+        if (watched == m_grid && key->key() == Qt::Key_Up && m_grid->currentRow() < kColumns) {
+            m_search->setFocus(Qt::BacktabFocusReason);
+            return true;
+        }
+        if (watched == m_search)
+            return QFrame::eventFilter(watched, event);
         const bool printable = !key->text().isEmpty() && key->text().at(0).isPrint() &&
                                !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
                                key->key() != Qt::Key_Space;

@@ -22,10 +22,11 @@ class CameraChoice;
 // choice and its selection; everything it does goes through them.
 //
 // Beyond the mouse: Escape closes without applying, Enter confirms when possible, typing
-// goes to the search box, the arrow keys move through the brands and the models, Ctrl+D
-// adds the current model to the favourites or takes it out, Tab reaches every control, and brands
-// and models are named by themselves for a screen reader, each model saying whether it is a
-// favourite.
+// goes to the search box (whose last search is selected at opening, so that typing
+// replaces it), Down goes from it into the results and Up from their first row back, the arrow keys
+// move through the brands and the models, Ctrl+D adds the current model to the favourites or takes
+// it out, Tab reaches every control, and brands and models are named by themselves for a screen
+// reader, each model saying whether it is a favourite.
 class CameraSelectionDialog : public QFrame {
     Q_OBJECT
 
@@ -59,6 +60,7 @@ private:
     void cellChosen(int row);
     void heartClicked(int row);
     void searchTyped(const QString& text);
+    void clearSearch();
 
     CameraChoice& m_cameras;
     QLabel* m_title;
@@ -72,6 +74,7 @@ private:
     QStackedWidget* m_pane;
     QListWidget* m_grid;
     QLabel* m_empty;
+    QPushButton* m_emptyClear;
     QPushButton* m_cancel;
     QPushButton* m_confirm;
     bool m_rendering = false;

@@ -1,4 +1,5 @@
 #include "support/workflow_fixture.h"
+#include "workflow/processing_speed.h"
 
 namespace velto {
 namespace {
@@ -105,6 +106,65 @@ TEST_F(CameraChoiceTest, OpeningPreselectsFromExifOwnCameraGlobalFavouritesAndPo
     EXPECT_EQ(open(1).file->name(), "IMG_1.dng");
 }
 
+TEST_F(CameraChoiceTest, AFileThatSaysNothingOfItsCameraIsGivenNoFavouriteOrPopularOne)
+{
+    pickCameras({{"Hasselblad", "X2D 100C"}});
+    ASSERT_TRUE(QFile(path("IMG_BAD.dng")).open(QIODevice::WriteOnly));
+    pick({"IMG_BAD.dng"});
+    store().values.insert(settings::kFavoriteModels, QStringList{"Leica M8"});
+    cameras().loadFavorites();
+    for (int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        EXPECT_FALSE(open(row).canConfirm());
+        EXPECT_EQ(open(row).brand, "");
+    }
+    EXPECT_EQ(open().model, "M8") << "for all files, the favourite still comes first";
+}
+
+TEST_F(CameraChoiceTest, TheCameraForAllFilesAndTheRecentOnesAreRemembered)
+{
+    const std::pair<const char*, const char*> chosen[] = {
+        {"Sony", "α1"},      {"Canon", "EOS R5"}, {"Nikon", "Z8"},  {"Fujifilm", "X-T5"},
+        {"Ricoh", "GR III"}, {"Sony", "α1"},      {"Pentax", "KP"},
+    };
+    for (const auto& [brand, model] : chosen) {
+        open();
+        cameras().selectBrand(brand);
+        cameras().selectModel(model);
+        cameras().confirmSelection();
+    }
+    const QStringList recent{"Pentax KP", "Sony α1", "Ricoh GR III", "Fujifilm X-T5", "Nikon Z8"};
+    EXPECT_EQ(cameras().recentCameras(), recent) << "newest first, each once, five at most";
+
+    run().setConcurrency(2);
+
+    // The next start reads them back, with the processing speed.
+    const auto restart = [this] {
+        auto restarted = std::make_unique<Workflow>(m_platform.platform, *m_services);
+        restarted->start();
+        return restarted;
+    };
+    std::unique_ptr<Workflow> next = restart();
+    EXPECT_EQ(next->cameras().globalCamera().text(), "Pentax KP");
+    EXPECT_EQ(next->cameras().recentCameras(), recent);
+    EXPECT_EQ(next->run().concurrency(), 2);
+
+    // What the catalogue no longer lists is forgotten; so is a speed this machine lacks.
+    store().values.insert(settings::kLastGlobalCamera, QStringList{"Sony", "α99"});
+    store().values.insert(settings::kRecentCameras, QStringList{"Sony α99", "Nikon Z8"});
+    store().values.insert(settings::kProcessingSpeed, QString("999"));
+    next = restart();
+    EXPECT_FALSE(next->cameras().globalCamera().isComplete());
+    EXPECT_EQ(next->cameras().recentCameras(), QStringList{"Nikon Z8"});
+    EXPECT_EQ(next->run().concurrency(), concurrencyLimit(processorCount()));
+    // A store that fails only loses the memory.
+    store().failing = true;
+    next = restart();
+    EXPECT_TRUE(next->cameras().recentCameras().isEmpty());
+    cameras().setGlobalCamera("Nikon", "Z8");
+    EXPECT_EQ(cameras().globalModel(), "Z8");
+}
+
 TEST_F(CameraChoiceTest, SearchFiltersTheBrandTableAndKeepsTheSelectionValid)
 {
     // Names that begin with "x" first (Fujifilm's), then those that hold it.
@@ -182,7 +242,7 @@ TEST_F(CameraChoiceTest, TheFavouritesPaneClearsTheSelectionUntilAFavouriteIsPic
     EXPECT_FALSE(selection.canConfirm());
     cameras().search("nikon");
     EXPECT_EQ(selection.brand, "") << "the search leaves the favourites pane alone";
-    cameras().selectFavorite("Canon EOS R5 Mark II");
+    cameras().selectEntry("Canon EOS R5 Mark II");
     EXPECT_EQ(selection.brand, "Canon");
     EXPECT_EQ(selection.model, "EOS R5 Mark II");
     EXPECT_TRUE(cameras().showsFavorites());

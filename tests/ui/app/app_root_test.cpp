@@ -1,3 +1,4 @@
+#include "app/main_screen.h"
 #include "app/velto_studio_app.h"
 #include "l10n/app_localizations.h"
 #include "pages/settings/language_field.h"
@@ -5,6 +6,7 @@
 #include "settings/settings_keys.h"
 #include "support/fake_platform.h"
 #include "support/printers.h"
+#include "workflow/workflow.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -142,6 +144,35 @@ TEST_F(AppRootTest, TheChosenLanguageSurvivesARestart)
     QCoreApplication::processEvents();
     EXPECT_EQ(window.findChild<QAbstractButton*>("sidebarItem0")->text(), "相機色彩匹配");
     EXPECT_EQ(window.findChild<LanguageField*>()->label(), "繁體中文");
+}
+
+TEST_F(AppRootTest, TheCameraAndTheSpeedSurviveARestart)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    m_fake.platform.registerPreferences(
+        [&] { return std::make_unique<QtPreferenceStore>(dir.filePath("settings.ini")); });
+    start({"en-US"});
+    Workflow& workflow = m_window.findChild<MainScreen*>()->workflow();
+    workflow.cameras().beginSelection();
+    workflow.cameras().selectBrand("Nikon");
+    workflow.cameras().selectModel("Z8");
+    workflow.cameras().confirmSelection();
+    workflow.run().setConcurrency(3);
+
+    ASSERT_TRUE(QFile::copy(dir.filePath("settings.ini"), dir.filePath("restarted.ini")));
+    testing::FakePlatform restarted;
+    restarted.platform.registerPreferences(
+        [&] { return std::make_unique<QtPreferenceStore>(dir.filePath("restarted.ini")); });
+    QMainWindow window;
+    runApp(restarted.platform, window, [] { return QStringList{"en-US"}; });
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.findChild<QAbstractButton*>("globalCameraButton")->accessibleName(),
+              "Nikon Z8");
+    EXPECT_EQ(window.findChild<QLabel*>("processingSpeedValue")->text(), "3");
+    EXPECT_EQ(window.findChild<MainScreen*>()->workflow().cameras().recentCameras(),
+              QStringList{"Nikon Z8"});
 }
 
 TEST_F(AppRootTest, AChoiceThatCannotBeStoredChangesNothing)

@@ -2,7 +2,8 @@
 // can be reviewed as pictures: build/screenshots/<language>-<page>.png; the file table
 // while reading ("files"), ready with global and own cameras ("table"), during a run
 // ("running") and after a run with one failure ("finished"); the camera dialog
-// ("dialog-models", "-search", "-favorites", "-favorites-empty", "-file"); the converter's
+// ("dialog-models", "-search", "-search-forgiving", "-search-empty", "-favorites",
+// "-favorites-empty", "-file", "-recent"); the converter's
 // install dialog ("install-idle", "-busy", "-still-not-detected"), the information dialog
 // ("information"), the download guide ("download-guide"), and the settings page with the
 // converter not detected and a link that failed ("settings-not-detected"), unknown
@@ -193,6 +194,12 @@ TEST(Screenshots, EveryPageInEveryLanguage)
         save(QStringLiteral("dialog-models"));
         QTest::keyClicks(dialog()->searchBox(), "z6");
         save(QStringLiteral("dialog-search"));
+        dialog()->searchBox()->selectAll();
+        QTest::keyClicks(dialog()->searchBox(), "a7r 5");
+        save(QStringLiteral("dialog-search-forgiving"));
+        dialog()->searchBox()->selectAll();
+        QTest::keyClicks(dialog()->searchBox(), "zzz");
+        save(QStringLiteral("dialog-search-empty"));
         cameras.clearSearch();
         dialog()->close();
         testing::waitForTask(cameras.toggleFavorite("Sony", "α1"));
@@ -210,6 +217,21 @@ TEST(Screenshots, EveryPageInEveryLanguage)
         screen->showCameraSelectionDialog(3);
         save(QStringLiteral("dialog-file"));
         dialog()->close();
+        // Two cameras confirmed for all files: the dialog lists them first, newest on top.
+        const QString globalBrand = cameras.globalBrand();
+        const QString globalModel = cameras.globalModel();
+        for (const auto& [brand, model] :
+             {std::pair{"Fujifilm", "X-T5"}, std::pair{"Nikon", "Z8"}}) {
+            cameras.beginSelection();
+            cameras.selectBrand(brand);
+            cameras.selectModel(model);
+            cameras.confirmSelection();
+        }
+        screen->showCameraSelectionDialog();
+        dialog()->brandList()->setCurrentRow(0);
+        save(QStringLiteral("dialog-recent"));
+        dialog()->close();
+        cameras.setGlobalCamera(globalBrand, globalModel);
         QFile::remove(photos.filePath("converter.log"));
         for (const QString& photo : picked)
             QFile::remove(QString(photo).replace(QRegularExpression("\\.[^.]+$"), "_modified.dng"));

@@ -2,6 +2,7 @@
 
 #include "app/main_screen.h"
 #include "app/velto_studio_app.h"
+#include "camera/camera_database.h"
 #include "dialogs/camera_cell_delegate.h"
 #include "dialogs/camera_selection_dialog.h"
 #include "pages/files/file_table_view.h"
@@ -18,6 +19,9 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -243,6 +247,86 @@ TEST_F(CameraDialogTest, ControlDTogglesTheCurrentModelsFavourite)
     QTest::keyClick(dialog->grid(), Qt::Key_D, Qt::ControlModifier);
     ASSERT_TRUE(favourites.count() == 2 || favourites.wait(5000));
     EXPECT_FALSE(workflow().cameras().isFavorite("Sony", "α1"));
+}
+
+TEST_F(CameraDialogTest, ASearchThatFindsNothingSaysSoAndOffersToClearIt)
+{
+    pick({{"Canon", "Canon EOS R5"}});
+    CameraSelectionDialog* dialog = openFor(std::nullopt);
+    ASSERT_TRUE(dialog);
+    QTest::keyClicks(dialog->searchBox(), "zzz");
+    EXPECT_EQ(label("cameraGridEmpty")->text(), "No camera matches \"zzz\"");
+    EXPECT_FALSE(button("cameraDialogConfirm")->isEnabled());
+    ASSERT_TRUE(button("cameraEmptyClearSearch")->isVisible());
+    QTest::mouseClick(button("cameraEmptyClearSearch"), Qt::LeftButton);
+    EXPECT_EQ(dialog->searchBox()->text(), "");
+    EXPECT_EQ(texts(dialog->brandList()).size(), 1 + CameraDatabase::brands().size());
+    EXPECT_EQ(QApplication::focusWidget(), dialog->searchBox());
+}
+
+TEST_F(CameraDialogTest, ReopeningSelectsTheLastSearchSoThatTypingReplacesIt)
+{
+    pick({{"Canon", "Canon EOS R5"}});
+    CameraSelectionDialog* dialog = openFor(std::nullopt);
+    QTest::keyClicks(dialog->searchBox(), "x-t5");
+    QTest::keyClick(dialog->searchBox(), Qt::Key_Escape);
+    dialog = reopen();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->searchBox()->text(), "x-t5");
+    EXPECT_EQ(dialog->searchBox()->selectedText(), "x-t5");
+    QTest::keyClicks(QApplication::focusWidget(), "a7");
+    EXPECT_EQ(dialog->searchBox()->text(), "a7");
+    EXPECT_EQ(texts(dialog->brandList()), QStringList({"Favorites", "Sony"}))
+        << "no camera was confirmed yet, so nothing is recent";
+}
+
+TEST_F(CameraDialogTest, DownAndUpMoveBetweenTheSearchAndTheResultsAndEnterTakesTheOnlyOne)
+{
+    pick({{"Canon", "Canon EOS R5"}});
+    CameraSelectionDialog* dialog = openFor(std::nullopt);
+    QTest::keyClicks(dialog->searchBox(), "a7");
+    QTest::keyClick(dialog->searchBox(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->grid());
+    EXPECT_EQ(dialog->grid()->currentItem()->text(), "α7R V");
+    QTest::keyClick(dialog->grid(), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->searchBox());
+
+    // One camera found is the one selected: Enter confirms it.
+    dialog->searchBox()->selectAll();
+    QTest::keyClicks(dialog->searchBox(), "z63");
+    EXPECT_EQ(label("cameraSelectionText")->text(), "Selected: Nikon Z6 III");
+    QTest::keyClick(dialog->searchBox(), Qt::Key_Return);
+    EXPECT_EQ(openedDialog(), nullptr);
+    EXPECT_EQ(workflow().cameras().globalModel(), "Z6 III");
+
+    // It is now the recent camera, listed first.
+    dialog = reopen();
+    EXPECT_EQ(texts(dialog->brandList()).first(), "Recent");
+    dialog->brandList()->setCurrentRow(0);
+    EXPECT_EQ(texts(dialog->grid()), QStringList{"Nikon Z6 III"});
+}
+
+TEST_F(CameraDialogTest, AFileThatSaysNothingOfItsCameraGetsNoCameraNobodyChose)
+{
+    QDir().mkpath(m_dir.filePath("odd"));
+    QFile(m_dir.filePath("odd/IMG_BAD.dng")).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(testing::writeTestDng(m_dir.filePath("odd/IMG_H.dng"),
+                                      {.make = "Hasselblad", .model = "X2D 100C"}));
+    AppWindowFixture::pick({m_dir.filePath("odd/IMG_BAD.dng"), m_dir.filePath("odd/IMG_H.dng")});
+    for (int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        CameraSelectionDialog* dialog = openFor(row);
+        ASSERT_TRUE(dialog);
+        EXPECT_FALSE(m_window.findChild<QWidget*>("cameraSelectionStrip")->isVisible());
+        EXPECT_FALSE(button("cameraDialogConfirm")->isEnabled()) << "nothing selected";
+        dialog->close();
+        // The camera for all files is a choice, which it then gets.
+        workflow().cameras().setGlobalCamera("Nikon", "Z8");
+        dialog = openFor(row);
+        EXPECT_EQ(label("cameraSelectionText")->text(), "Selected: Nikon Z8");
+        dialog->close();
+        workflow().cameras().setGlobalCamera("", "");
+    }
 }
 
 TEST_F(CameraDialogTest, EscapeAndTheDimmedAreaCloseWithoutAChange)

@@ -863,5 +863,15 @@ File: %1</source>
         <comment>removeFromFavoritesWithKey</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Recent</source>
+        <comment>recentCameras</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No camera matches "%1"</source>
+        <comment>noCameraMatches</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -861,5 +861,15 @@ File: %1</source>
         <comment>removeFromFavoritesWithKey</comment>
         <translation>取消收藏（%1）</translation>
     </message>
+    <message>
+        <source>Recent</source>
+        <comment>recentCameras</comment>
+        <translation>最近使用</translation>
+    </message>
+    <message>
+        <source>No camera matches "%1"</source>
+        <comment>noCameraMatches</comment>
+        <translation>沒有與「%1」相符的相機</translation>
+    </message>
 </context>
 </TS>
