@@ -79,11 +79,15 @@ int runRead(CoreServices& services, const QStringList& arguments)
                                 {"make", value(record->exifMake())},
                                 {"model", value(record->exifModel())},
                                 {"lens", value(record->exifLens())},
-                                {"captured", value(record->exifDateTime())}});
+                                {"captured", value(record->exifDateTime())},
+                                {"originalCamera", value(record->originalCamera())}});
         text += QStringLiteral("%1\n  Make:     %2\n  Model:    %3\n  Lens:     %4\n"
                                "  Captured: %5\n")
                     .arg(paths.at(i), value(record->exifMake()), value(record->exifModel()),
                          value(record->exifLens()), value(record->exifDateTime()));
+        // Only for a photo this program rewrote.
+        if (const auto original = record->originalCamera())
+            text += QStringLiteral("  Rewritten from: %1\n").arg(*original);
     }
     if (parser.isSet(json))
         printJson(QJsonDocument(list));

@@ -85,7 +85,12 @@ TEST_F(VeltoCliTest, ProcessWritesTaggedOutputsAndReportsEachFile)
         EXPECT_EQ(photo["make"].toString(), "SONY");
         EXPECT_EQ(photo["model"].toString(), "ILCE-7RM5");
         EXPECT_EQ(photo["lens"].toString(), "RF24-70mm F2.8 L IS USM");
+        EXPECT_EQ(photo["originalCamera"].toString(), "Canon Canon EOS R5 (Canon EOS R5)");
     }
+    const CliRun source = cli({"read", "--json", first});
+    EXPECT_EQ(source.json().array().first()["originalCamera"].toString(), "");
+    EXPECT_TRUE(cli({"read", path("photos/IMG_1_modified.dng")})
+                    .out.contains("  Rewritten from: Canon Canon EOS R5 (Canon EOS R5)\n"));
 }
 
 TEST_F(VeltoCliTest, ExistingOutputsAreSkippedUnlessReplacingOrKeepingBothIsAsked)

@@ -269,6 +269,33 @@ QStringList ExifToolService::writeArguments(const QString& dngPath, const Camera
     return arguments;
 }
 
+QCoro::Task<ExifToolService::CameraRead> ExifToolService::readFileCamera(ExifToolClient& client,
+                                                                         QString path)
+{
+    try {
+        const QStringList arguments = identity_rewrite::readArguments()
+                                      << QFileInfo(path).absoluteFilePath();
+        const bool streamable =
+            std::all_of(arguments.begin(), arguments.end(), passesThroughStream);
+        auto executing = streamable ? client.executeArgs(arguments, QFileInfo(path).size())
+                                    : client.executeOnce(arguments);
+        const ExifToolBatchResult batch = co_await std::move(executing);
+        if (batch.timedOut)
+            co_return CameraRead{.failure = noAnswer(client.answerLimit(), path)};
+        if (!batch.completed)
+            co_return CameraRead{.failure =
+                                     QStringLiteral("ExifTool ended before reading the file")};
+        const QJsonDocument json = QJsonDocument::fromJson(batch.output.join(u'\n').toUtf8());
+        if (!json.isArray() || json.array().isEmpty())
+            co_return CameraRead{};
+        co_return CameraRead{.camera =
+                                 identity_rewrite::fileCameraOf(json.array().first().toObject())};
+    } catch (const std::exception& error) {
+        qCDebug(logExifTool).noquote() << QStringLiteral("readFileCamera: ") + errorText(error);
+        co_return CameraRead{};
+    }
+}
+
 QCoro::Task<StepOutcome> ExifToolService::writeDngExif(ExifToolClient& client, QString dngPath,
                                                        CameraIdentity identity, TagList extraTags,
                                                        std::optional<QString> source)

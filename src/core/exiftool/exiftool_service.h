@@ -4,6 +4,7 @@
 #include "exiftool/exiftool_client.h"
 #include "exiftool/exiftool_locator.h"
 #include "exiftool/exiftool_read_pool.h"
+#include "exiftool/identity_rewrite.h"
 #include "run/step_outcome.h"
 
 #include <QCoroTask>
@@ -67,6 +68,15 @@ public:
     static QCoro::Task<StepOutcome> writeDngExif(ExifToolClient& client, QString dngPath,
                                                  CameraIdentity identity, TagList extraTags,
                                                  std::optional<QString> source = std::nullopt);
+
+    // What the DNG at `path` says of its camera before it is rewritten, read by `client`:
+    // no camera when the file cannot be read (the write that follows says why); a failure
+    // when ExifTool gave no answer in time or ended. Never throws.
+    struct CameraRead {
+        std::optional<identity_rewrite::FileCamera> camera;
+        std::optional<QString> failure;
+    };
+    static QCoro::Task<CameraRead> readFileCamera(ExifToolClient& client, QString path);
 
     // The arguments of one tag write, in the order ExifTool receives them.
     static QStringList writeArguments(const QString& dngPath, const CameraIdentity& identity,

@@ -1113,4 +1113,10 @@ QString AppLocalizations::noCameraMatches(const QString& query) const
         .arg(query);
 }
 
+QString AppLocalizations::rewrittenFrom(const QString& camera) const
+{
+    return text(QT_TRANSLATE_NOOP3("AppLocalizations", "Rewritten from %1", "rewrittenFrom"))
+        .arg(camera);
+}
+
 } // namespace velto

@@ -122,6 +122,7 @@ public:
     QString statusQueued() const;
     QString copyText() const;
     QString removeFile() const;
+    QString rewrittenFrom(const QString& camera) const;
     QString recentCameras() const;
     QString noCameraMatches(const QString& query) const;
     QString withShortcut(const QString& label, const QString& keys) const;

@@ -28,6 +28,8 @@ public:
         std::optional<QString> exifModel{};
         std::optional<QString> exifLens{};
         std::optional<QString> exifDateTime{};
+        // The camera the file was rewritten from, when its history says so.
+        std::optional<QString> originalCamera{};
     };
 
     // The values copyWith can replace; a value not given keeps the record's field.
@@ -62,6 +64,7 @@ public:
     const std::optional<QString>& exifModel() const { return m_fields.exifModel; }
     const std::optional<QString>& exifLens() const { return m_fields.exifLens; }
     const std::optional<QString>& exifDateTime() const { return m_fields.exifDateTime; }
+    const std::optional<QString>& originalCamera() const { return m_fields.originalCamera; }
     const Fields& fields() const { return m_fields; }
 
     // A copy with the given camera values replaced. An optional field cannot be cleared

@@ -1,6 +1,7 @@
 #include "run/file_service.h"
 
 #include "converter/dng_conversion.h"
+#include "exiftool/identity_rewrite.h"
 #include "platform/coroutines.h"
 #include "platform/logging.h"
 #include "run/file_operations.h"
@@ -58,6 +59,7 @@ QCoro::Task<FileService::FileRead> FileService::readFile(QString path)
         fields.exifModel = ExifToolService::cameraModelOf(exif.tags);
         fields.exifDateTime = ExifToolService::dateTimeOf(exif.tags);
         fields.exifLens = ExifToolService::lensOf(exif.tags);
+        fields.originalCamera = identity_rewrite::originalCameraOf(exif.tags);
         co_return FileRead{FileModel(std::move(fields)), exif.error};
     } catch (const std::exception& error) {
         qCDebug(logFiles).noquote() << QStringLiteral("创建文件模型失败: ") + errorText(error);

@@ -9,6 +9,7 @@
 #include "run/async_lock.h"
 #include "run/file_operations.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -266,8 +267,6 @@ QCoro::Task<> ProcessingRun::writeOne(Job& job, std::unique_ptr<ExifToolClient>&
         co_return; // never converted: the run was cancelled first
     qCDebug(logRun).noquote() << QStringLiteral("写入EXIF: ") + file.name();
     m_callbacks.onFileProgress(file, FileProgress::writingStarted());
-    const ExifToolService::TagList extraTags{
-        {QStringLiteral("Camera Model Name"), planned.identity.model}};
     // A converted file is tagged where it is; a DNG is written, tagged, from its source
     // into its working name.
     const std::optional<QString> source =
@@ -275,9 +274,20 @@ QCoro::Task<> ProcessingRun::writeOne(Job& job, std::unique_ptr<ExifToolClient>&
     for (int attempt = 1;; ++attempt) {
         if (source)
             QFile::remove(job.tempPath); // what a died attempt left
-        auto writing = ExifToolService::writeDngExif(*client, job.tempPath, planned.identity,
-                                                     extraTags, source);
-        StepOutcome outcome = co_await std::move(writing);
+        // Which mirrors of the camera the file carries, and the camera it names now, for
+        // its history; a file that cannot be read gets neither, and its write says why.
+        auto reading = ExifToolService::readFileCamera(*client, source.value_or(job.tempPath));
+        const ExifToolService::CameraRead before = co_await std::move(reading);
+        StepOutcome outcome = StepOutcome::failed(before.failure.value_or(QString()));
+        if (!before.failure && !cancelled()) {
+            const ExifToolService::TagList extraTags =
+                before.camera ? identity_rewrite::extraTags(*before.camera, planned.identity,
+                                                            QDateTime::currentDateTime())
+                              : ExifToolService::TagList();
+            auto writing = ExifToolService::writeDngExif(*client, job.tempPath, planned.identity,
+                                                         extraTags, source);
+            outcome = co_await std::move(writing);
+        }
         if (cancelled()) {
             removeLeftovers(job); // reported cancelled with the others at the end
             co_return;

@@ -41,6 +41,8 @@ QVariant FileTableModel::data(const QModelIndex& index, int role) const
                        ? m_localizations().removeFile()
                        : status + QStringLiteral("; ") + m_localizations().removeFile();
         }
+        if (column == deviceColumn)
+            return deviceDescription(file, index.row());
         return cellText(file, index.row(), column);
     case Qt::AccessibleDescriptionRole:
         if (column == nameColumn) {
@@ -55,7 +57,9 @@ QVariant FileTableModel::data(const QModelIndex& index, int role) const
                 tip += u'\n' + m_localizations().plannedOutput(*output);
             return tip;
         }
-        if (column == deviceColumn || column == cameraColumn)
+        if (column == deviceColumn)
+            return deviceDescription(file, index.row());
+        if (column == cameraColumn)
             return cellText(file, index.row(), column);
         if (column == actionsColumn && rowStatus(index.row()) != RowStatus::inRun) {
             const auto outcome = outcomeOf(index.row());
@@ -120,6 +124,14 @@ QString FileTableModel::cellText(const FileModel& file, int row, Column column) 
         break;
     }
     return {};
+}
+
+QString FileTableModel::deviceDescription(const FileModel& file, int row) const
+{
+    QString text = cellText(file, row, deviceColumn);
+    if (const auto original = file.originalCamera(); original && !isUnread(row))
+        text += u'\n' + m_localizations().rewrittenFrom(*original);
+    return text;
 }
 
 QVariant FileTableModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -126,6 +126,9 @@ private:
     // Drops the outcomes of the rows whose target camera changes from `before`.
     void forgetOutcomesWhoseCameraChanged(const TargetCamera& before);
     QString cellText(const FileModel& file, int row, Column column) const;
+    // The device, and the camera the photo was rewritten from when it was: tooltip and
+    // screen reader text.
+    QString deviceDescription(const FileModel& file, int row) const;
     void reindexFrom(int row);
     void rowChanged(int row);
     void allRowsChanged();

@@ -157,14 +157,14 @@ TEST_F(PipelineFaultTest, AFileWhoseExifToolDiesTwiceFailsAloneWithTheReason)
             continue;
         EXPECT_TRUE(result.filePath.endsWith("IMG_DIES.dng"));
         EXPECT_EQ(result.message, "EXIF写入失败");
-        EXPECT_TRUE(result.reason->startsWith("ExifTool ended before finishing the write"))
+        EXPECT_TRUE(result.reason->startsWith("ExifTool ended before"))
             << result.reason->toStdString();
     }
     const FileProgress last = reportsOf("IMG_DIES.dng").last();
     EXPECT_EQ(last.status(), FileProcessStatus::failed);
     EXPECT_EQ(last.message(), "EXIF写入失败");
     ASSERT_TRUE(last.reason());
-    EXPECT_TRUE(last.reason()->startsWith("ExifTool ended before finishing the write"));
+    EXPECT_TRUE(last.reason()->startsWith("ExifTool ended before"));
     // Nothing of the failed file is left: no temporary file, no ExifTool temporary.
     EXPECT_EQ(entriesOf("some").filter("IMG_DIES"), QStringList{"IMG_DIES.dng"});
     EXPECT_EQ(entriesOf("some").size(), 9);

@@ -125,6 +125,16 @@ TEST(FileTableModel, CellsShowTheFileItsCameraAndItsProgressDuringARun)
     EXPECT_TRUE(model.isUnread(0));
     EXPECT_FALSE(model.isUnread(2));
     EXPECT_EQ(cell(2, FileTableModel::deviceColumn), "SONY ILCE-1");
+    // A photo rewritten before says where from, to the mouse and to a screen reader.
+    FileModel::Fields rewritten = photo(3, "ILCE-1").fields();
+    rewritten.originalCamera = "Canon EOS 350D (Canon EOS 350D DIGITAL)";
+    model.setRead(2, FileModel(rewritten), std::nullopt);
+    for (const int role : {int(Qt::ToolTipRole), int(Qt::AccessibleTextRole)}) {
+        EXPECT_EQ(model.index(2, FileTableModel::deviceColumn).data(role),
+                  "SONY ILCE-1\nRewritten from Canon EOS 350D (Canon EOS 350D DIGITAL)");
+    }
+    EXPECT_EQ(cell(2, FileTableModel::deviceColumn), "SONY ILCE-1")
+        << "the cell itself is as it was";
 
     EXPECT_EQ(cell(0, FileTableModel::cameraColumn), "Nikon Z8");
     EXPECT_EQ(cell(1, FileTableModel::cameraColumn), "Select Model")

@@ -873,5 +873,10 @@ File: %1</source>
         <comment>noCameraMatches</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Rewritten from %1</source>
+        <comment>rewrittenFrom</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -871,5 +871,10 @@ File: %1</source>
         <comment>noCameraMatches</comment>
         <translation>没有与“%1”匹配的相机</translation>
     </message>
+    <message>
+        <source>Rewritten from %1</source>
+        <comment>rewrittenFrom</comment>
+        <translation>改写自 %1</translation>
+    </message>
 </context>
 </TS>

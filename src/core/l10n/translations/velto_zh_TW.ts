@@ -871,5 +871,10 @@ File: %1</source>
         <comment>noCameraMatches</comment>
         <translation>沒有與「%1」相符的相機</translation>
     </message>
+    <message>
+        <source>Rewritten from %1</source>
+        <comment>rewrittenFrom</comment>
+        <translation>改寫自 %1</translation>
+    </message>
 </context>
 </TS>
