@@ -3,11 +3,18 @@
 #include "platform/next_emission.h"
 
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace velto {
+
+int ExifToolReadPool::defaultSize()
+{
+    return std::clamp(QThread::idealThreadCount(), 2, 4);
+}
 
 ExifToolReadPool::ExifToolReadPool(ExifToolLocator& locator, int size,
                                    std::chrono::milliseconds idleTimeout, AnswerLimit answerLimit,

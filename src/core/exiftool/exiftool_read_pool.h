@@ -28,9 +28,11 @@ class ExifToolReadPool : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int kDefaultSize = 4;
+    // One process per processor, two to four: a read is all processor work, and each
+    // process beyond the processors costs its start and gains nothing.
+    static int defaultSize();
 
-    explicit ExifToolReadPool(ExifToolLocator& locator, int size = kDefaultSize,
+    explicit ExifToolReadPool(ExifToolLocator& locator, int size = defaultSize(),
                               std::chrono::milliseconds idleTimeout = std::chrono::seconds(2),
                               AnswerLimit answerLimit = {}, QObject* parent = nullptr);
     // Asks every process still there to leave and waits for each.

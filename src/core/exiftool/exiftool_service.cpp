@@ -178,14 +178,37 @@ QString noAnswer(const AnswerLimit& limit, const QString& file)
 
 } // namespace
 
-QCoro::Task<ExifToolService::ExifRead> ExifToolService::readExif(QString filePath)
+const QStringList& ExifToolService::recordTags()
+{
+    static const QStringList tags{
+        QStringLiteral("Make"),
+        QStringLiteral("Model"),
+        QStringLiteral("LensModel"),
+        QStringLiteral("Lens"),
+        QStringLiteral("LensID"),
+        QStringLiteral("LensSpec"),
+        QStringLiteral("DateTimeOriginal"),
+        QStringLiteral("CreateDate"),
+        QStringLiteral("DateTime"),
+        QStringLiteral("MIMEType"),
+        QStringLiteral("FileType"),
+        QStringLiteral("HistoryParameters"),
+        QStringLiteral("Error"),
+    };
+    return tags;
+}
+
+QCoro::Task<ExifToolService::ExifRead> ExifToolService::readExif(QString filePath, QStringList tags)
 {
     // An absolute path can never be taken for an option, whatever the file is called.
     const QFileInfo file(QFileInfo(filePath).absoluteFilePath());
     if (const auto reason = whyNotReadable(file.absoluteFilePath()))
         co_return ExifRead{.error = reason};
     try {
-        const QStringList arguments{QStringLiteral("-j"), file.absoluteFilePath()};
+        QStringList arguments{QStringLiteral("-j")};
+        for (const QString& tag : std::as_const(tags))
+            arguments << u'-' + tag;
+        arguments << file.absoluteFilePath();
         ReadOutput output;
         if (passesThroughStream(file.absoluteFilePath())) {
             auto executing = m_readPool->execute(arguments, file.size());

@@ -28,7 +28,8 @@ public:
     // Reads go through a pool of at most `readers` processes, which leave after
     // `idleTimeout` without reads. Every ExifTool made for it, reading or writing, is ended
     // when a batch gets no answer within `answerLimit`.
-    explicit ExifToolService(ExifToolLocator& locator, int readers = ExifToolReadPool::kDefaultSize,
+    explicit ExifToolService(ExifToolLocator& locator,
+                             int readers = ExifToolReadPool::defaultSize(),
                              std::chrono::milliseconds idleTimeout = std::chrono::seconds(2),
                              AnswerLimit answerLimit = {});
     ~ExifToolService();
@@ -50,7 +51,12 @@ public:
         // Writes the debug log's line for a read that failed; nothing for one that worked.
         void logFailure() const;
     };
-    QCoro::Task<ExifRead> readExif(QString filePath);
+    // Only `tags` when given (ExifTool then parses the same but says less, and the answer
+    // is smaller to pass and to parse); every tag otherwise.
+    QCoro::Task<ExifRead> readExif(QString filePath, QStringList tags = {});
+    // What a photo's record is made of: its camera, lens and capture time, what kind of
+    // file it is, its history, and ExifTool's error for it.
+    static const QStringList& recordTags();
 
     // The summary's values, none when the file lacks them.
     static std::optional<QString> cameraMakeOf(const QJsonObject& exif);

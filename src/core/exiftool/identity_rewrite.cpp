@@ -101,9 +101,8 @@ QList<std::pair<QString, QString>> extraTags(const FileCamera& before, const Cam
         tags.append({QStringLiteral("XMP-tiff:Model"), after.model});
     if (before.hasLocalizedModel)
         tags.append({QStringLiteral("IFD0:LocalizedCameraModel"), after.model});
-    const QString agent = softwareAgent.isEmpty()
-                              ? QStringLiteral("Velto Studio " VELTO_VERSION)
-                              : softwareAgent;
+    const QString agent =
+        softwareAgent.isEmpty() ? QStringLiteral("Velto Studio " VELTO_VERSION) : softwareAgent;
     const QString event =
         QStringLiteral("{Action=edited,Changed=/metadata,Parameters=%1,SoftwareAgent=%2,When=%3}")
             .arg(structValue(eventParameters(before, after)), structValue(agent),

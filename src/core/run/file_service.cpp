@@ -49,7 +49,7 @@ QCoro::Task<FileService::FileRead> FileService::readFile(QString path)
 {
     try {
         const std::optional<FileModel> basic = createFileModelBasic(path);
-        auto reading = m_exifTool.readExif(path);
+        auto reading = m_exifTool.readExif(path, ExifToolService::recordTags());
         const ExifToolService::ExifRead exif = co_await std::move(reading);
         if (!basic)
             co_return FileRead{std::nullopt, exif.error.value_or(QStringLiteral("no such file"))};

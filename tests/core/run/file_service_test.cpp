@@ -1,5 +1,6 @@
 #include "camera/camera_database.h"
 #include "converter/process_runner.h"
+#include "exiftool/identity_rewrite.h"
 #include "run/file_service.h"
 #include "run/run_plan.h"
 #include "settings/settings_keys.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 
 namespace velto {
 namespace {
@@ -46,6 +48,50 @@ TEST_F(FileServiceTest, RecordsFromDiskCarryFileFactsAndTheExifSummary)
     const FileService::FileRead nothing = waitForTask(m_service.readFile(path("nothing.CR3")));
     EXPECT_EQ(nothing.record, std::nullopt);
     EXPECT_EQ(nothing.error, "no such file");
+}
+
+TEST_F(FileServiceTest, ARecordReadWithItsTagsAloneIsTheRecordOfAFullRead)
+{
+    // Photos with the fields a record takes in each of their places, and files that fail.
+    const auto tagged = [this](const QString& name, const QStringList& arguments) {
+        const QString file = dng(name).path();
+        QProcess exiftool;
+        exiftool.start("/usr/bin/exiftool",
+                       QStringList{"-q", "-overwrite_original"} + arguments + QStringList{file});
+        EXPECT_TRUE(exiftool.waitForFinished(60000));
+        return file;
+    };
+    QStringList files{
+        dng("r/plain.dng").path(),
+        tagged("r/lens.dng", {"-LensModel=", "-Lens=EF50mm f/1.8 STM"}),
+        tagged("r/spec.dng", {"-LensModel=", "-LensInfo=24 70 2.8 2.8"}),
+        tagged("r/created.dng", {"-DateTimeOriginal=", "-CreateDate=2023:01:02 03:04:05"}),
+        tagged("r/bare.dng", {"-Make=", "-Model=", "-DateTimeOriginal=", "-LensModel="}),
+        tagged("r/history.dng",
+               {"-XMP-xmpMM:History={Action=edited,Parameters=camera identity from Canon EOS "
+                "350D (Canon EOS 350D DIGITAL) to Sony ILCE-7RM5 (ILCE-7RM5)}"}),
+    };
+    QDir().mkpath(path("r"));
+    QFile(path("r/empty.dng")).open(QIODevice::WriteOnly);
+    QFile text(path("r/text.dng"));
+    text.open(QIODevice::WriteOnly);
+    text.write("not a photo\n");
+    text.close();
+    files << path("r/empty.dng") << path("r/text.dng");
+
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const FileService::FileRead read = waitForTask(m_service.readFile(file));
+        const ExifToolService::ExifRead full = waitForTask(m_exifTool.readExif(file));
+        EXPECT_EQ(read.error, full.error);
+        if (!read.record)
+            continue;
+        EXPECT_EQ(read.record->exifMake(), ExifToolService::cameraMakeOf(full.tags));
+        EXPECT_EQ(read.record->exifModel(), ExifToolService::cameraModelOf(full.tags));
+        EXPECT_EQ(read.record->exifLens(), ExifToolService::lensOf(full.tags));
+        EXPECT_EQ(read.record->exifDateTime(), ExifToolService::dateTimeOf(full.tags));
+        EXPECT_EQ(read.record->originalCamera(), identity_rewrite::originalCameraOf(full.tags));
+    }
 }
 
 TEST_F(FileServiceTest, WritesTheTargetCameraIntoEveryOutput)
