@@ -24,9 +24,11 @@ run: build
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
 
-# The pipeline against one bulk ExifTool command and a plain copy (about 1 GB of DNGs).
+# Every benchmark, then one table of the figures beside their goals: the pipeline against
+# one bulk ExifTool command and a plain copy (about 1 GB of DNGs), and the window with a card
+# of 1,000 and 5,000 photos (some minutes in all). BENCH_ARGS go to the pipeline's.
 bench: build
-	$(BUILD_DIR)/bench/pipeline_bench $(BENCH_ARGS)
+	sh bench/run_all.sh $(BUILD_DIR) $(BENCH_ARGS)
 
 # The window's responsiveness with a card of 1,000 photos (a few minutes).
 bench-window: build

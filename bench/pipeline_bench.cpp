@@ -115,9 +115,18 @@ QList<QList<double>> alternate(const QList<Contender>& contenders, const QString
     return seconds;
 }
 
-void report(const QList<Contender>& contenders, const QList<QList<double>>& seconds,
-            double megabytes)
+// One line of the table `make bench` prints: what, the figure, the goal, whether it is met.
+void result(const QString& what, const QString& figure, const QString& goal, bool met)
 {
+    std::printf("RESULT|%s|%s|%s|%s\n", qPrintable(what), qPrintable(figure), qPrintable(goal),
+                met ? "yes" : "NO");
+}
+
+// The contenders' seconds, and the first one's pairwise ratios to each of the others.
+QList<QList<double>> report(const QList<Contender>& contenders, const QList<QList<double>>& seconds,
+                            double megabytes)
+{
+    QList<QList<double>> allRatios;
     for (int c = 0; c < contenders.size(); ++c) {
         QString line = QString("  %1 %2 s")
                            .arg(contenders.at(c).name, -22)
@@ -137,7 +146,9 @@ void report(const QList<Contender>& contenders, const QList<QList<double>>& seco
         std::printf("  %s / %s = %s x (median of the pairwise ratios, their range)\n",
                     qPrintable(contenders.first().name), qPrintable(contenders.at(c).name),
                     qPrintable(summary(ratios, "%.2f")));
+        allRatios << ratios;
     }
+    return allRatios;
 }
 
 QStringList generate(const QString& folder, int count, int width, int height)
@@ -203,7 +214,7 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption roundsOption("rounds", "Runs of each contender.", "R", "5");
+    const QCommandLineOption roundsOption("rounds", "Runs of each contender.", "R", "7");
     const QCommandLineOption filesOption("files", "DNGs to write.", "N", "20");
     const QCommandLineOption widthOption("width", "Their width in pixels.", "W", "6000");
     const QCommandLineOption heightOption("height", "Their height in pixels.", "H", "4000");
@@ -229,9 +240,13 @@ int main(int argc, char* argv[])
     environment.insert("XDG_CONFIG_HOME", root + "/config");
     QtPreferenceStore store(root + "/bench.ini");
     const QString exiftool = ExifToolLocator(store).resolveExifToolPath();
-    const QStringList tags{"-exif:Make=SONY", "-exif:Model=ILCE-7RM5",
-                           "-exif:UniqueCameraModel=Sony ILCE-7RM5",
-                           "-Camera Model Name=ILCE-7RM5"};
+    // What velto-cli writes into these files: the three tags and the history event (they
+    // carry no mirrors of the camera).
+    const QStringList tags{
+        "-exif:Make=SONY", "-exif:Model=ILCE-7RM5", "-exif:UniqueCameraModel=Sony ILCE-7RM5",
+        "-XMP-xmpMM:History+={Action=edited,Changed=/metadata,Parameters=camera identity from "
+        "Canon Canon EOS R5 (Canon EOS R5) to Sony ILCE-7RM5 (ILCE-7RM5),SoftwareAgent=Velto "
+        "Studio,When=2026:12:15 22:00:00+00:00}"};
 
     std::printf("Generating the inputs in %s ...\n", qPrintable(root));
     const QStringList large =
@@ -268,7 +283,12 @@ int main(int argc, char* argv[])
     std::printf("Writing: %lld DNGs, %.0f MB in all, velto-cli --jobs %s, %d rounds ",
                 static_cast<long long>(large.size()), megabytes, qPrintable(jobs), rounds);
     const QList<QList<double>> written = alternate(writing, large, root, rounds);
-    report(writing, written, megabytes);
+    const QList<double> writeRatios = report(writing, written, megabytes).first();
+    result(QString("Writing %1 × %2 MB: velto-cli / one bulk exiftool -o")
+               .arg(large.size())
+               .arg(megabytes / large.size(), 0, 'f', 0),
+           summary(writeRatios, "%.2f") + QString(" × (%1 rounds)").arg(rounds), "≤ 0.80 ×",
+           median(writeRatios) <= 0.8);
 
     const QList<Contender> reading{
         {"velto-cli read",
@@ -284,7 +304,10 @@ int main(int argc, char* argv[])
     std::printf("Intake: %lld small DNGs, %d rounds ", static_cast<long long>(small.size()),
                 rounds);
     const QList<QList<double>> read = alternate(reading, small, root, rounds);
-    report(reading, read, 0);
+    const QList<double> readRatios = report(reading, read, 0).first();
+    result(QString("Intake of %1 files: velto-cli read / one bulk exiftool -j").arg(small.size()),
+           summary(readRatios, "%.2f") + QString(" × (%1 rounds)").arg(rounds), "≤ 0.70 ×",
+           median(readRatios) <= 0.7);
 
     // Memory and processes of one run over many files.
     settle(many, root + "/out");
@@ -322,5 +345,10 @@ int main(int argc, char* argv[])
     std::printf("  ExifTool processes at once: at most %d (goal: at most %s); %lld in all; "
                 "%d left after the run\n",
                 mostExifTools, qPrintable(jobs), static_cast<long long>(seen.size()), left);
+    result(QString("velto-cli process over %1 files: peak memory").arg(many.size()),
+           QString::asprintf("%.1f MB", peakKb / 1024.0), "< 100 MB", peakKb < 100 * 1024);
+    result("velto-cli process: ExifTools at once, left after",
+           QString("%1 at once, %2 left").arg(mostExifTools).arg(left),
+           QString("≤ %1, none left").arg(jobs), mostExifTools <= jobs.toInt() && left == 0);
     return 0;
 }

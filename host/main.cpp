@@ -6,12 +6,14 @@
 #include "app/qt_file_dialog.h"
 #include "app/single_instance.h"
 #include "app/velto_studio_app.h"
+#include "platform/logging.h"
 #include "platform/termination_signals.h"
 #include "settings/qt_preference_store.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QMainWindow>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -57,5 +59,8 @@ int main(int argc, char* argv[])
     QObject::connect(&onSignals, &velto::TerminationSignals::received, app,
                      &velto::VeltoStudioApp::quitInOrder);
     window.show();
+    // For the start-up benchmark and anyone curious: how long until the first frame.
+    QTimer::singleShot(0,
+                       [] { qCDebug(velto::logApp).noquote() << QStringLiteral("Window shown"); });
     return QApplication::exec();
 }

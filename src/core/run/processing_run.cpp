@@ -130,6 +130,8 @@ QCoro::Task<QList<ProcessResult>> ProcessingRun::execute(RunPlan plan,
             job.planned.finalOutputPath = freeVariantOf(job.planned.finalOutputPath);
     }
 
+    // Every file was reported queued: the window draws that before the writers start.
+    co_await letTheEventLoopTurn();
     if (!m_jobs.empty() && !cancelled()) {
         // Every writer's ExifTool is started at once, before any file; if one cannot
         // start, nothing can be written. No more writers than files.

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QSet>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -141,7 +142,9 @@ void FileIntake::addFiles(const QStringList& picked, bool rememberFolder)
     emit loadingChanged();
     if (!isLoading())
         emit readsFinished();
-    startReaders();
+    // On the next turn of the event loop: the window first draws the new rows, then the
+    // readers' ExifTools start.
+    QTimer::singleShot(0, this, &FileIntake::startReaders);
 }
 
 void FileIntake::startReaders()

@@ -238,6 +238,10 @@ QCoro::Task<> RunController::run(QList<FileModel> files)
         existing = *answer;
     }
 
+    // Checking a card's outputs and drawing its rows each take a moment: one at a time.
+    co_await letTheEventLoopTurn();
+    if (!self)
+        co_return;
     RunCancellation cancellation;
     m_cancellation = &cancellation;
     if (m_summary) {
@@ -257,6 +261,10 @@ QCoro::Task<> RunController::run(QList<FileModel> files)
         emit notice({m_localizations().runStarting(int(files.size())), TopBannerVariant::info,
                      std::chrono::seconds(2)});
         QList<ProcessResult> results = settled;
+        // The window shows the run starting before the pipeline plans a card of photos.
+        co_await letTheEventLoopTurn();
+        if (!self)
+            co_return;
         if (!runnable.isEmpty()) {
             FileService::PipelineOptions options{.convertConcurrency = m_concurrency,
                                                  .writeConcurrency = m_concurrency,

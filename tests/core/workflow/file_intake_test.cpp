@@ -1,6 +1,7 @@
 #include "support/workflow_fixture.h"
 
 #include <QTest>
+#include <QThread>
 
 namespace velto {
 namespace {
@@ -79,7 +80,7 @@ TEST_F(FileIntakeTest, ReadsShareAsManyExifToolsAsThePoolHoldsAndTheyLeaveWhenId
                                       "/usr/bin/exiftool \"$@\"\n"
                                       "echo exit >> \"$EXIFTOOL_LOG\"\n"));
     const int pool = m_services->fileService.readersAtOnce();
-    ASSERT_EQ(pool, 4);
+    ASSERT_EQ(pool, std::clamp(QThread::idealThreadCount(), 2, 4)) << "one per processor";
     for (const int count : {2, 10}) {
         SCOPED_TRACE(count);
         QFile::remove(path("exiftool.log"));
