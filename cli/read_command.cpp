@@ -10,8 +10,6 @@
 namespace velto::cli {
 namespace {
 
-constexpr int kReaders = 4;
-
 QCoro::Task<QList<FileService::FileRead>> readAll(FileService& files, QStringList paths)
 {
     QList<FileService::FileRead> records(paths.size());
@@ -20,13 +18,19 @@ QCoro::Task<QList<FileService::FileRead>> readAll(FileService& files, QStringLis
         queue << i;
     auto reader = [&]() -> QCoro::Task<> {
         while (!queue.isEmpty()) {
-            const int index = queue.takeFirst();
-            auto reading = files.readFile(paths.at(index));
-            records[index] = co_await std::move(reading);
+            const QList<int> indexes = queue.mid(0, files.photosPerRead(queue.size()));
+            queue.remove(0, indexes.size());
+            QStringList batch;
+            for (const int index : indexes)
+                batch << paths.at(index);
+            auto reading = files.readFiles(batch);
+            const QList<FileService::FileRead> read = co_await std::move(reading);
+            for (qsizetype i = 0; i < indexes.size(); ++i)
+                records[indexes.at(i)] = read.at(i);
         }
     };
     std::vector<QCoro::Task<>> readers;
-    for (int i = 0; i < kReaders; ++i)
+    for (int i = 0; i < files.readersAtOnce(); ++i)
         readers.push_back(reader());
     for (auto& task : readers)
         co_await task;

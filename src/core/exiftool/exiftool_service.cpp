@@ -7,6 +7,7 @@
 #include "run/file_operations.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -128,6 +129,20 @@ struct ReadOutput {
     bool failed = false;
 };
 
+// One file's object of ExifTool's JSON output: its tags, or why it is no photo to list.
+ExifToolService::ExifRead interpretTags(const QJsonObject& tags)
+{
+    using ExifRead = ExifToolService::ExifRead;
+    if (const QJsonValue error = tags.value(QStringLiteral("Error")); error.isString())
+        return ExifRead{.error = error.toString()};
+    const QString mime = tags.value(QStringLiteral("MIMEType")).toString();
+    if (!mime.isEmpty() && !mime.startsWith(QStringLiteral("image/"))) {
+        return ExifRead{.error = QStringLiteral("it is not an image (ExifTool reads it as %1)")
+                                     .arg(tags.value(QStringLiteral("FileType")).toString())};
+    }
+    return ExifRead{.tags = tags};
+}
+
 ExifToolService::ExifRead interpretRead(const ReadOutput& output)
 {
     using ExifRead = ExifToolService::ExifRead;
@@ -148,12 +163,7 @@ ExifToolService::ExifRead interpretRead(const ReadOutput& output)
     if (output.failed)
         throw std::runtime_error(
             (QStringLiteral("ExifTool执行失败: ") + output.errors).toStdString());
-    const QString mime = tags.value(QStringLiteral("MIMEType")).toString();
-    if (!mime.isEmpty() && !mime.startsWith(QStringLiteral("image/"))) {
-        return ExifRead{.error = QStringLiteral("it is not an image (ExifTool reads it as %1)")
-                                     .arg(tags.value(QStringLiteral("FileType")).toString())};
-    }
-    return ExifRead{.tags = tags};
+    return interpretTags(tags);
 }
 
 // Whether `argument` can go through a stay-open process's argument stream.
@@ -234,6 +244,66 @@ QCoro::Task<ExifToolService::ExifRead> ExifToolService::readExif(QString filePat
     } catch (const std::exception& error) {
         co_return ExifRead{.error = errorText(error)};
     }
+}
+
+QCoro::Task<QList<ExifToolService::ExifRead>> ExifToolService::readExifBatch(QStringList filePaths,
+                                                                             QStringList tags)
+{
+    QList<ExifRead> reads(filePaths.size());
+    QStringList together; // absolute paths, for one command
+    QList<qsizetype> togetherAt;
+    qint64 bytes = 0;
+    for (qsizetype i = 0; i < filePaths.size(); ++i) {
+        const QFileInfo file(QFileInfo(filePaths.at(i)).absoluteFilePath());
+        if (const auto reason = whyNotReadable(file.absoluteFilePath())) {
+            reads[i] = ExifRead{.error = reason};
+        } else if (passesThroughStream(file.absoluteFilePath())) {
+            together << file.absoluteFilePath();
+            togetherAt << i;
+            bytes += file.size();
+        } else {
+            auto reading = readExif(filePaths.at(i), tags);
+            reads[i] = co_await std::move(reading);
+        }
+    }
+    if (together.isEmpty())
+        co_return reads;
+
+    QStringList arguments{QStringLiteral("-j")};
+    for (const QString& tag : std::as_const(tags))
+        arguments << u'-' + tag;
+    arguments << together;
+    std::optional<QHash<QString, QJsonObject>> bySource;
+    try {
+        auto executing = m_readPool->execute(arguments, bytes);
+        const ExifToolBatchResult batch = co_await std::move(executing);
+        if (batch.completed && !batch.timedOut) {
+            const QJsonDocument json = QJsonDocument::fromJson(batch.output.join(u'\n').toUtf8());
+            bySource.emplace();
+            for (const QJsonValue& value : json.array()) {
+                const QJsonObject object = value.toObject();
+                bySource->insert(object.value(QStringLiteral("SourceFile")).toString(), object);
+            }
+        }
+    } catch (const std::exception& error) {
+        // ExifTool could not start: every file says so.
+        for (const qsizetype i : std::as_const(togetherAt))
+            reads[i] = ExifRead{.error = errorText(error)};
+        co_return reads;
+    }
+    for (qsizetype k = 0; k < together.size(); ++k) {
+        const qsizetype i = togetherAt.at(k);
+        const auto found = bySource ? bySource->constFind(together.at(k))
+                                    : QHash<QString, QJsonObject>::const_iterator();
+        if (bySource && found != bySource->cend()) {
+            reads[i] = interpretTags(*found);
+        } else {
+            // The command failed as a whole (or left this file out): on its own.
+            auto reading = readExif(filePaths.at(i), tags);
+            reads[i] = co_await std::move(reading);
+        }
+    }
+    co_return reads;
 }
 
 void ExifToolService::ExifRead::logFailure() const

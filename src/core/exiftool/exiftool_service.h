@@ -54,6 +54,11 @@ public:
     // Only `tags` when given (ExifTool then parses the same but says less, and the answer
     // is smaller to pass and to parse); every tag otherwise.
     QCoro::Task<ExifRead> readExif(QString filePath, QStringList tags = {});
+    // The same for several files, in their order, with one ExifTool command for all those
+    // its argument stream can carry: a command costs ExifTool as much as a small file. When
+    // that command gets no answer in time or its ExifTool ends, each of its files is read
+    // on its own, so that only a file that hangs ExifTool fails.
+    QCoro::Task<QList<ExifRead>> readExifBatch(QStringList filePaths, QStringList tags);
     // What a photo's record is made of: its camera, lens and capture time, what kind of
     // file it is, its history, and ExifTool's error for it.
     static const QStringList& recordTags();

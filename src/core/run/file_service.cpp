@@ -45,26 +45,57 @@ std::optional<FileModel> FileService::createFileModelBasic(const QString& path) 
     }
 }
 
+namespace {
+
+// A record from what the disk says of the file and what ExifTool read in it.
+FileService::FileRead recordOf(const std::optional<FileModel>& basic,
+                               const ExifToolService::ExifRead& exif)
+{
+    if (!basic)
+        return FileService::FileRead{std::nullopt,
+                                     exif.error.value_or(QStringLiteral("no such file"))};
+    exif.logFailure();
+    FileModel::Fields fields = basic->fields();
+    fields.exifMake = ExifToolService::cameraMakeOf(exif.tags);
+    fields.exifModel = ExifToolService::cameraModelOf(exif.tags);
+    fields.exifDateTime = ExifToolService::dateTimeOf(exif.tags);
+    fields.exifLens = ExifToolService::lensOf(exif.tags);
+    fields.originalCamera = identity_rewrite::originalCameraOf(exif.tags);
+    return FileService::FileRead{FileModel(std::move(fields)), exif.error};
+}
+
+} // namespace
+
 QCoro::Task<FileService::FileRead> FileService::readFile(QString path)
 {
     try {
         const std::optional<FileModel> basic = createFileModelBasic(path);
         auto reading = m_exifTool.readExif(path, ExifToolService::recordTags());
         const ExifToolService::ExifRead exif = co_await std::move(reading);
-        if (!basic)
-            co_return FileRead{std::nullopt, exif.error.value_or(QStringLiteral("no such file"))};
-        exif.logFailure();
-        FileModel::Fields fields = basic->fields();
-        fields.exifMake = ExifToolService::cameraMakeOf(exif.tags);
-        fields.exifModel = ExifToolService::cameraModelOf(exif.tags);
-        fields.exifDateTime = ExifToolService::dateTimeOf(exif.tags);
-        fields.exifLens = ExifToolService::lensOf(exif.tags);
-        fields.originalCamera = identity_rewrite::originalCameraOf(exif.tags);
-        co_return FileRead{FileModel(std::move(fields)), exif.error};
+        co_return recordOf(basic, exif);
     } catch (const std::exception& error) {
         qCDebug(logFiles).noquote() << QStringLiteral("创建文件模型失败: ") + errorText(error);
         co_return FileRead{std::nullopt, errorText(error)};
     }
+}
+
+QCoro::Task<QList<FileService::FileRead>> FileService::readFiles(QStringList paths)
+{
+    QList<std::optional<FileModel>> basics;
+    for (const QString& path : std::as_const(paths))
+        basics << createFileModelBasic(path);
+    QList<FileRead> reads;
+    try {
+        auto reading = m_exifTool.readExifBatch(paths, ExifToolService::recordTags());
+        const QList<ExifToolService::ExifRead> exifs = co_await std::move(reading);
+        for (qsizetype i = 0; i < paths.size(); ++i)
+            reads << recordOf(basics.at(i), exifs.at(i));
+    } catch (const std::exception& error) {
+        qCDebug(logFiles).noquote() << QStringLiteral("创建文件模型失败: ") + errorText(error);
+        for (qsizetype i = reads.size(); i < paths.size(); ++i)
+            reads << FileRead{std::nullopt, errorText(error)};
+    }
+    co_return reads;
 }
 
 const QStringList& FileService::rawAllowedExtensions()

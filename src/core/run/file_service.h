@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,6 +46,15 @@ public:
         std::optional<QString> error;
     };
     QCoro::Task<FileRead> readFile(QString path);
+    // The same for several files, in their order, with one ExifTool command for them.
+    QCoro::Task<QList<FileRead>> readFiles(QStringList paths);
+    // How many of `queued` photos one of readersAtOnce() readers takes into one readFiles:
+    // several, as an ExifTool command costs as much as a small photo, but never so many
+    // that another reader would wait with nothing to do.
+    qsizetype photosPerRead(qsizetype queued) const
+    {
+        return std::clamp<qsizetype>(queued / std::max(1, readersAtOnce()), 1, 8);
+    }
 
     // How many readFile calls do work at once: the size of ExifTool's read pool. Callers
     // with many photos keep this many reads going; more would only wait for a process.

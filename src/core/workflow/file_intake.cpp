@@ -163,30 +163,38 @@ QCoro::Task<> FileIntake::reader()
 {
     QPointer<FileIntake> self(this);
     while (!m_readQueue.isEmpty()) {
-        const QString path = m_readQueue.takeFirst();
-        auto reading = m_files.readFile(path);
-        const FileService::FileRead read = co_await std::move(reading);
+        const qsizetype count = m_files.photosPerRead(m_readQueue.size());
+        const QStringList paths = m_readQueue.mid(0, count);
+        m_readQueue.remove(0, count);
+        auto reading = m_files.readFiles(paths);
+        const QList<FileService::FileRead> reads = co_await std::move(reading);
         if (!self)
             co_return;
-        // Found by path: removals or additions meanwhile never misplace a result, and the
-        // result for a file removed meanwhile is dropped. A camera chosen for the file
-        // while it was read stays.
-        if (const std::optional<int> row = m_table.rowOf(path)) {
-            std::optional<FileModel> record;
-            if (read.record) {
-                const FileModel& listed = m_table.file(*row);
-                FileModel::Fields fields = read.record->fields();
-                fields.customBrand = listed.customBrand();
-                fields.customModel = listed.customModel();
-                fields.useCustomCamera = listed.useCustomCamera();
-                fields.cameraSetTime = listed.cameraSetTime();
-                record = FileModel(std::move(fields));
-            }
-            m_table.setRead(*row, record, read.error);
-        }
-        countFinishedRead();
+        for (qsizetype i = 0; i < paths.size(); ++i)
+            takeRead(paths.at(i), reads.at(i));
     }
     --m_activeReaders;
+}
+
+void FileIntake::takeRead(const QString& path, const FileService::FileRead& read)
+{
+    // Found by path: removals or additions meanwhile never misplace a result, and the
+    // result for a file removed meanwhile is dropped. A camera chosen for the file while
+    // it was read stays.
+    if (const std::optional<int> row = m_table.rowOf(path)) {
+        std::optional<FileModel> record;
+        if (read.record) {
+            const FileModel& listed = m_table.file(*row);
+            FileModel::Fields fields = read.record->fields();
+            fields.customBrand = listed.customBrand();
+            fields.customModel = listed.customModel();
+            fields.useCustomCamera = listed.useCustomCamera();
+            fields.cameraSetTime = listed.cameraSetTime();
+            record = FileModel(std::move(fields));
+        }
+        m_table.setRead(*row, record, read.error);
+    }
+    countFinishedRead();
 }
 
 void FileIntake::countFinishedRead()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "l10n/app_localizations.h"
+#include "run/file_service.h"
 #include "workflow/notice.h"
 
 #include <QObject>
@@ -64,6 +65,8 @@ private:
     void addFiles(const QStringList& paths, bool rememberFolder);
     void startReaders();
     QCoro::Task<> reader();
+    // One photo's read into its row, if it is still listed.
+    void takeRead(const QString& path, const FileService::FileRead& read);
     void countFinishedRead();
 
     Platform& m_platform;

@@ -18,12 +18,12 @@ namespace {
 
 using testing::waitForTask;
 
-// ExifTool's stay-open conversation, as far as reads need it: a summary for each file,
-// each batch closed by its markers. It writes its process id to $POOL_LOG when it starts
-// and dies in the middle of a batch for a file whose name holds "die"; it never answers for
-// one whose name holds "stall".
+// ExifTool's stay-open conversation, as far as reads need it: a summary for each file of a
+// batch, each batch closed by its markers. It writes its process id to $POOL_LOG when it
+// starts and dies in the middle of a batch with a file whose name holds "die"; it never
+// answers a batch with one whose name holds "stall".
 const char* const kStandInStayOpen = R"(echo $$ >> "$POOL_LOG"
-next=""; file=""
+next=""; files=""
 while IFS= read -r line; do
   case "$next" in
     echo3) marker3=$line; next=""; continue ;;
@@ -35,11 +35,14 @@ while IFS= read -r line; do
     -echo4) next=echo4 ;;
     -stay_open) next=stay ;;
     -execute)
-      case "$file" in *die*) exit 3 ;; *stall*) sleep 600 ;; esac
-      printf '[{"SourceFile": "%s", "Make": "Stand-in", "MIMEType": "image/x-adobe-dng"}]\n' "$file"
-      echo "$marker3"; echo "$marker4" >&2; echo "{ready}"; file="" ;;
+      case "$files" in *die*) exit 3 ;; *stall*) sleep 600 ;; esac
+      printf '%s' "$files" | { sep="["; while IFS= read -r f; do
+        printf '%s{"SourceFile": "%s", "Make": "Stand-in", "MIMEType": "image/x-adobe-dng"}' "$sep" "$f"
+        sep=","; done; echo "]"; }
+      echo "$marker3"; echo "$marker4" >&2; echo "{ready}"; files="" ;;
     -*) ;;
-    *) file=$line ;;
+    *) files="$files$line
+" ;;
   esac
 done
 )";
@@ -87,6 +90,29 @@ TEST_F(ExifToolReadPoolTest, AReadWithoutAnswerFailsAndItsProcessIsReplaced)
               "Stand-in");
     ASSERT_EQ(started().size(), 2);
     EXPECT_TRUE(testing::allGone({started().first()}));
+}
+
+TEST_F(ExifToolReadPoolTest, ABatchReadsTogetherAndOnlyAFileThatHangsOrKillsExifToolFails)
+{
+    ExifToolService service(m_locator, 1, std::chrono::seconds(2),
+                            AnswerLimit{std::chrono::seconds(2), std::chrono::milliseconds(0)});
+    const QStringList files{path("IMG_1.dng"), path("stall.dng"), path("IMG_2.dng"),
+                            path("none.dng"), path("die.dng")};
+    const QList<ExifToolService::ExifRead> reads =
+        waitForTask(service.readExifBatch(files, {"Make"}));
+    ASSERT_EQ(reads.size(), 5);
+    EXPECT_EQ(ExifToolService::cameraMakeOf(reads.at(0).tags), "Stand-in");
+    EXPECT_EQ(reads.at(1).error, "ExifTool gave no answer within 2 s and was ended");
+    EXPECT_EQ(ExifToolService::cameraMakeOf(reads.at(2).tags), "Stand-in");
+    EXPECT_TRUE(reads.at(3).error) << "no such file";
+    EXPECT_EQ(reads.at(4).error, "ExifTool ended before finishing the read");
+
+    // Files that read well share one command.
+    const qsizetype before = started().size();
+    const QList<ExifToolService::ExifRead> good =
+        waitForTask(service.readExifBatch({path("IMG_1.dng"), path("IMG_2.dng")}, {}));
+    EXPECT_FALSE(good.at(0).error || good.at(1).error);
+    EXPECT_LE(started().size(), before + 1);
 }
 
 TEST_F(ExifToolReadPoolTest, ReadsAtOnceShareAtMostThePoolsProcesses)
