@@ -10,6 +10,8 @@ results=$(mktemp)
 trap 'rm -f "$results"' EXIT
 for bench in pipeline_bench responsiveness_bench; do
     echo "== $bench"
+    # From a settled disk: not the write-back of the previous benchmark's gigabyte.
+    sync
     if [ "$bench" = pipeline_bench ]; then
         "$build/bench/$bench" "$@" | tee "$build/bench/$bench.log"
     else
