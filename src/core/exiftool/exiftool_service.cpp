@@ -177,6 +177,24 @@ bool passesThroughStream(const QString& argument)
     }
 }
 
+// A JSON read of `files`, of only `tags` when given.
+QStringList jsonReadArguments(const QStringList& tags, const QStringList& files)
+{
+    QStringList arguments{QStringLiteral("-j")};
+    for (const QString& tag : tags)
+        arguments << u'-' + tag;
+    return arguments + files;
+}
+
+// Runs `arguments` on `client`: through its argument stream when each can pass it, else
+// (a name the stream cannot carry) on a command line of their own.
+QCoro::Task<ExifToolBatchResult> executeOn(ExifToolClient& client, const QStringList& arguments,
+                                           qint64 bytes)
+{
+    const bool streamable = std::all_of(arguments.begin(), arguments.end(), passesThroughStream);
+    return streamable ? client.executeArgs(arguments, bytes) : client.executeOnce(arguments);
+}
+
 // Why a batch failed that got no answer in time.
 QString noAnswer(const AnswerLimit& limit, const QString& file)
 {
@@ -215,10 +233,7 @@ QCoro::Task<ExifToolService::ExifRead> ExifToolService::readExif(QString filePat
     if (const auto reason = whyNotReadable(file.absoluteFilePath()))
         co_return ExifRead{.error = reason};
     try {
-        QStringList arguments{QStringLiteral("-j")};
-        for (const QString& tag : std::as_const(tags))
-            arguments << u'-' + tag;
-        arguments << file.absoluteFilePath();
+        const QStringList arguments = jsonReadArguments(tags, {file.absoluteFilePath()});
         ReadOutput output;
         if (passesThroughStream(file.absoluteFilePath())) {
             auto executing = m_readPool->execute(arguments, file.size());
@@ -269,10 +284,7 @@ QCoro::Task<QList<ExifToolService::ExifRead>> ExifToolService::readExifBatch(QSt
     if (together.isEmpty())
         co_return reads;
 
-    QStringList arguments{QStringLiteral("-j")};
-    for (const QString& tag : std::as_const(tags))
-        arguments << u'-' + tag;
-    arguments << together;
+    const QStringList arguments = jsonReadArguments(tags, together);
     std::optional<QHash<QString, QJsonObject>> bySource;
     try {
         auto executing = m_readPool->execute(arguments, bytes);
@@ -368,10 +380,7 @@ QCoro::Task<ExifToolService::CameraRead> ExifToolService::readFileCamera(ExifToo
     try {
         const QStringList arguments = identity_rewrite::readArguments()
                                       << QFileInfo(path).absoluteFilePath();
-        const bool streamable =
-            std::all_of(arguments.begin(), arguments.end(), passesThroughStream);
-        auto executing = streamable ? client.executeArgs(arguments, QFileInfo(path).size())
-                                    : client.executeOnce(arguments);
+        auto executing = executeOn(client, arguments, QFileInfo(path).size());
         const ExifToolBatchResult batch = co_await std::move(executing);
         if (batch.timedOut)
             co_return CameraRead{.failure = noAnswer(client.answerLimit(), path)};
@@ -398,10 +407,7 @@ QCoro::Task<StepOutcome> ExifToolService::writeDngExif(ExifToolClient& client, Q
         if (!fileExistsAt(input))
             throw std::runtime_error((QStringLiteral("no such file: ") + input).toStdString());
         const QStringList arguments = writeArguments(dngPath, identity, extraTags, source);
-        const bool streamable =
-            std::all_of(arguments.begin(), arguments.end(), passesThroughStream);
-        auto executing = streamable ? client.executeArgs(arguments, QFileInfo(input).size())
-                                    : client.executeOnce(arguments);
+        auto executing = executeOn(client, arguments, QFileInfo(input).size());
         const ExifToolBatchResult batch = co_await std::move(executing);
         if (batch.timedOut)
             throw std::runtime_error(noAnswer(client.answerLimit(), input).toStdString());

@@ -84,8 +84,8 @@ public:
     // no camera when the file cannot be read (the write that follows says why); a failure
     // when ExifTool gave no answer in time or ended. Never throws.
     struct CameraRead {
-        std::optional<identity_rewrite::FileCamera> camera;
-        std::optional<QString> failure;
+        std::optional<identity_rewrite::FileCamera> camera{};
+        std::optional<QString> failure{};
     };
     static QCoro::Task<CameraRead> readFileCamera(ExifToolClient& client, QString path);
 

@@ -68,15 +68,9 @@ FileService::FileRead recordOf(const std::optional<FileModel>& basic,
 
 QCoro::Task<FileService::FileRead> FileService::readFile(QString path)
 {
-    try {
-        const std::optional<FileModel> basic = createFileModelBasic(path);
-        auto reading = m_exifTool.readExif(path, ExifToolService::recordTags());
-        const ExifToolService::ExifRead exif = co_await std::move(reading);
-        co_return recordOf(basic, exif);
-    } catch (const std::exception& error) {
-        qCDebug(logFiles).noquote() << QStringLiteral("创建文件模型失败: ") + errorText(error);
-        co_return FileRead{std::nullopt, errorText(error)};
-    }
+    auto reading = readFiles({path});
+    const QList<FileRead> reads = co_await std::move(reading);
+    co_return reads.first();
 }
 
 QCoro::Task<QList<FileService::FileRead>> FileService::readFiles(QStringList paths)

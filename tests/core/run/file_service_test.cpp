@@ -64,7 +64,7 @@ TEST_F(FileServiceTest, ARecordReadWithItsTagsAloneIsTheRecordOfAFullRead)
     QStringList files{
         dng("r/plain.dng").path(),
         tagged("r/lens.dng", {"-LensModel=", "-Lens=EF50mm f/1.8 STM"}),
-        tagged("r/spec.dng", {"-LensModel=", "-LensInfo=24 70 2.8 2.8"}),
+        tagged("r/zoom-range.dng", {"-LensModel=", "-LensInfo=24 70 2.8 2.8"}),
         tagged("r/created.dng", {"-DateTimeOriginal=", "-CreateDate=2023:01:02 03:04:05"}),
         tagged("r/bare.dng", {"-Make=", "-Model=", "-DateTimeOriginal=", "-LensModel="}),
         tagged("r/history.dng",

@@ -49,6 +49,20 @@ protected:
         return label == "Camera Profile Matching" ? kEnglish : "unexpected: " + label;
     }
 
+    // A second run of the application, on `platform` in `window`, over a copy of the
+    // settings file the first one stored in.
+    static void restartOverACopyOf(const QString& settings, testing::FakePlatform& platform,
+                                   QMainWindow& window)
+    {
+        const QString copy = settings + QStringLiteral(".restarted");
+        ASSERT_TRUE(QFile::copy(settings, copy));
+        platform.platform.registerPreferences(
+            [copy] { return std::make_unique<QtPreferenceStore>(copy); });
+        runApp(platform.platform, window, [] { return QStringList{"en-US"}; });
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
     LanguageField* languageField() const { return m_window.findChild<LanguageField*>(); }
 
     // Picks entry `index` of the settings page's language menu.
@@ -133,15 +147,9 @@ TEST_F(AppRootTest, TheChosenLanguageSurvivesARestart)
     chooseLanguage(2);
     EXPECT_EQ(shownTitle(), kTraditional);
 
-    // A second run of the application over a copy of what the first one stored.
-    ASSERT_TRUE(QFile::copy(dir.filePath("settings.ini"), dir.filePath("restarted.ini")));
     testing::FakePlatform restarted;
-    restarted.platform.registerPreferences(
-        [&] { return std::make_unique<QtPreferenceStore>(dir.filePath("restarted.ini")); });
     QMainWindow window;
-    runApp(restarted.platform, window, [] { return QStringList{"en-US"}; });
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    restartOverACopyOf(dir.filePath("settings.ini"), restarted, window);
     EXPECT_EQ(window.findChild<QAbstractButton*>("sidebarItem0")->text(), "相機色彩匹配");
     EXPECT_EQ(window.findChild<LanguageField*>()->label(), "繁體中文");
 }
@@ -160,14 +168,9 @@ TEST_F(AppRootTest, TheCameraAndTheSpeedSurviveARestart)
     workflow.cameras().confirmSelection();
     workflow.run().setConcurrency(3);
 
-    ASSERT_TRUE(QFile::copy(dir.filePath("settings.ini"), dir.filePath("restarted.ini")));
     testing::FakePlatform restarted;
-    restarted.platform.registerPreferences(
-        [&] { return std::make_unique<QtPreferenceStore>(dir.filePath("restarted.ini")); });
     QMainWindow window;
-    runApp(restarted.platform, window, [] { return QStringList{"en-US"}; });
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    restartOverACopyOf(dir.filePath("settings.ini"), restarted, window);
     EXPECT_EQ(window.findChild<QAbstractButton*>("globalCameraButton")->accessibleName(),
               "Nikon Z8");
     EXPECT_EQ(window.findChild<QLabel*>("processingSpeedValue")->text(), "3");

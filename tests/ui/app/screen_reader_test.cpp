@@ -76,14 +76,16 @@ TEST_F(ScreenReaderTest, EveryDialogIsADialogNamedByItsTitleAndHasTheFocus)
         EXPECT_EQ(face->role(), QAccessible::Dialog);
         const QString name = face->text(QAccessible::Name);
         EXPECT_FALSE(name.isEmpty());
-        if (title)
+        if (title) {
             EXPECT_EQ(name, title);
+        }
         EXPECT_TRUE(dialog->isAncestorOf(QApplication::focusWidget())) << "it takes the focus";
         // Every button in it is named, the icon-only ones included.
         for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
-            if (button->isVisible())
+            if (button->isVisible()) {
                 EXPECT_FALSE(accessibleName(button).isEmpty())
                     << button->objectName().toStdString();
+            }
         }
         // "Not now" leads on to the information dialog; the others close with Escape.
         if (QString(title) != "DNG Converter Not Detected") {
@@ -113,9 +115,10 @@ TEST_F(ScreenReaderTest, MessagesAreAnnouncedAndEveryButtonOfThePagesIsNamed)
         m_screen->selectNavigationItem(page);
         QCoreApplication::processEvents();
         for (QAbstractButton* button : m_window.findChildren<QAbstractButton*>()) {
-            if (button->isVisible())
+            if (button->isVisible()) {
                 EXPECT_FALSE(accessibleName(button).isEmpty())
                     << "page " << page << ": " << button->objectName().toStdString();
+            }
         }
     }
     m_screen->showCameraSelectionDialog();
